@@ -1,0 +1,8 @@
+// The one reset of all program-wide state; each module resets its own.
+#include "shell/shell.h"
+
+#include "platform/platform.h"
+
+void reset_program_state() {
+    reset_platform_state();
+}
