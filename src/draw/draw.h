@@ -1,0 +1,167 @@
+// The picture: display settings and colours, the drawing area and its
+// coordinate mapping, nodes, lines, arrowheads and curves, and the full
+// redraw with its helpers.  Everything draws through the platform layer in
+// node pixel coordinates (relative to the drawing area's top-left corner at
+// screen position (6, 22)) and hides the mouse pointer while it draws.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class node;
+struct nodelist;
+struct graph;
+
+// ------------------------------------------------- display settings (colours.cpp)
+//
+// Plain program-wide settings; the settings table and the colour menus write
+// them, the drawing reads them.  "int" settings are 16-bit as in the files.
+
+extern std::int16_t arrows;         // 1: lines are drawn with arrowheads; toggled by toggle_arrows
+extern std::int16_t colourp;        // 1: colour screen, 0: monochrome; picks the screen colour scheme
+extern std::int16_t main_bk;        // colour number of the drawing area's background
+extern std::int16_t main_fore;      // colour number of the drawing area's foreground (lines, labels)
+extern std::int16_t top_bk;         // background of the status line and menu bar
+extern std::int16_t top_fore;       // text colour of the status line and menu bar
+extern std::int16_t top_highlight;  // colour of the first letter of each menu name
+extern std::int16_t scroll_bk;      // scroll bar background
+extern std::int16_t scroll_fore;    // scroll bar foreground
+
+extern const char* const colormap[16];  // the 16 colour names in palette order ("black" .. "white")
+
+// Sets the seven screen colours from the colour or monochrome scheme that colourp selects.
+void set_up_colours();
+
+extern float sine[91];  // sine[d] = sin(d degrees), d = 0..90, computed with pi taken as 3.141593
+
+// Fills sine; called once at start-up before anything is drawn (and by reset_draw_state).
+void fill_sine();
+
+// Puts every setting and table of the picture module back to its start-up value
+// (also refills sine and resets curmaxx/curmaxy to the whole screen).
+void reset_draw_state();
+
+// ----------------------------------------------------- mouse pointer (mapping.cpp)
+//
+// Every drawing operation hides the pointer before it draws and shows it
+// afterwards; the driver counts, so hides and shows nest.
+
+void hide_pointer();  // pointer off while drawing (counted)
+void show_pointer();  // undoes one hide_pointer
+
+// Hides the pointer for the lifetime of the guard.
+struct pointer_hidden {
+    pointer_hidden() { hide_pointer(); }
+    ~pointer_hidden() { show_pointer(); }
+    pointer_hidden(const pointer_hidden&) = delete;
+    pointer_hidden& operator=(const pointer_hidden&) = delete;
+};
+
+// ---------------------------------------------- viewport and mapping (mapping.cpp)
+
+extern std::int16_t curmaxx;  // width of the viewport set last: 632 for the drawing area, 639 for the screen
+extern std::int16_t curmaxy;  // height of the viewport set last: 451 for the drawing area, 479 for the screen
+extern std::int16_t
+    zoomed;  // non-zero while the drawing shows only part of the network; set by the view moves
+
+constexpr int graph_left = 6;  // screen x of the drawing area's left edge (node x = 0)
+constexpr int graph_top = 22;  // screen y of the drawing area's top edge (node y = 0)
+
+void set_graph_viewport();    // the drawing area (6,22)-(638,473) becomes the clipped viewport
+void unset_graph_viewport();  // the whole screen becomes the clipped viewport
+int viewmaxx();               // right - left of the current viewport
+int viewmaxy();               // bottom - top of the current viewport
+
+// Fits the nodes' network coordinates (ux, uy) into the drawing area: rewrites
+// x and y of every node (hidden ones too) and sets g's four extreme nodes.
+// An empty graph is left alone.  Leaves the whole-screen viewport set.
+void scale_coords(graph* g);
+
+// Maps the pixel rectangle (l, t)-(r, b) onto the drawing area by rewriting x
+// and y of every node of current_graph; a rectangle of zero width or height
+// changes nothing.  Does not touch zoomed.
+void zoom_coords(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b);
+
+// A real position as a pixel position: truncated toward zero, held within the
+// 32-bit range (NaN gives 0), so that no conversion can overflow.
+std::int32_t to_pixel(double v);
+
+float qsin(int degrees);  // sine of any whole number of degrees, from the table
+float qcos(int degrees);  // cosine of any whole number of degrees, from the table
+
+// ------------------------------------------------------------- nodes (nodes.cpp)
+//
+// node::width(), height(), onscreen() and draw() are declared with the node
+// record and defined in nodes.cpp.
+
+extern std::int16_t shownames;  // label mode: 0 none, 1 node number, 2 first character, 3 whole name
+
+constexpr int nshapes = 4;                       // number of node shapes
+constexpr int shape_box = 0;                     // a filled rectangle
+constexpr int shape_ellipse = 1;                 // a filled ellipse
+constexpr int shape_diamond = 2;                 // a filled diamond, 1.5 times the others' half-extents
+constexpr int shape_shapeless = 3;               // only the label
+extern const char* const shapenames[nshapes];    // "Box", "Ellipse", "Diamond", "Shapeless"
+extern std::array<std::int16_t, 16> node_shape;  // shape number of each type value, one table for all fields
+
+int node_type_of(const node* n);    // n's type value in current_graph's current field (0..15)
+int node_shape_of(const node* n);   // node_shape of that type value
+int node_colour_of(const node* n);  // current_graph's colour of that type value
+
+// ------------------------------------------------- lines and arrows (lines.cpp)
+
+extern std::int16_t linecolour;   // 0: strength shown by line style and thickness; non-zero: by colour
+extern std::int16_t arrowfan;     // half the opening angle of an arrowhead, degrees
+extern std::int16_t arrowlength;  // length of an arrowhead's sides, pixels
+extern float c_del;               // parameter step of curves drawn as polylines: 0.01, 0.1 while dragging
+
+extern std::array<std::int16_t, 10> line_colours;  // colour of strength s at s - 1 (colour mode)
+extern std::array<std::int16_t, 16> line_styles;   // line style of strength s at s - 1 (thickness mode)
+extern std::array<std::int16_t, 16> line_thicks;   // thickness of strength s at s - 1 (thickness mode)
+
+// Strengths beyond the tables are drawn like the nearest strength the table
+// has: the magnitude of the strength (a negative strength looks like its
+// positive counterpart) clamped to 1..table size.
+int line_colour_of(int strength);  // line_colours entry for any strength
+int line_style_of(int strength);   // line_styles entry for any strength
+int line_thick_of(int strength);   // line_thicks entry for any strength
+
+// Draws the line n1 -> n2 in the current colour, style and write mode: the
+// loop of a node to itself, a curve when nl has one, else straight (stopping
+// at the border of a shapeless end).  Nothing is drawn when a centre lies
+// outside the viewport or both centres coincide.
+void myline(node* n1, node* n2, nodelist* nl);
+
+// The loop of a line from n to itself: two 10-pixel strokes joined by a half circle.
+void self_line(node* n);
+
+// Where the line from n1 (or from the second control point of nl's curve)
+// toward n2's centre crosses the border of n2's shape with half-extents w, h;
+// quad 1..4 tells which side or diamond edge.
+void set_hit(node* n1, node* n2, nodelist* nl, std::int32_t w, std::int32_t h, std::int32_t* xhit,
+             std::int32_t* yhit, int* quad);
+
+// The y at which the line through (x1, y1), (x2, y2) crosses x = xl; 30000 for a vertical line.
+std::int32_t wherehit(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t xl);
+
+// Where the segment from (x2, y2) toward (x1, y1) crosses the diamond edge
+// from (x2 + dx, y2) to (x2, y2 + dy); (x1, y1) when they are parallel.
+void diagcross(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t dx,
+               std::int32_t dy, std::int32_t* xhit, std::int32_t* yhit);
+
+// Power-form coefficients of the curve of nl from n1 to n2 (control points
+// clamped to 0..640 by 0..480): P(t) = a t^3 + b t^2 + c t + n1's centre.
+void set_bez_pars(node* n1, node* n2, nodelist* nl, std::int32_t* ax, std::int32_t* ay, std::int32_t* bx,
+                  std::int32_t* by, std::int32_t* cx, std::int32_t* cy);
+
+// Signed value at (x, y) of the line through (x1, y1), (x2, y2): 0 on it, opposite signs on its sides.
+double line_val(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x,
+                std::int32_t y);
+
+// A filled triangle with its tip at (xh, yh), pointing from (x1, y1) toward the tip,
+// in the current fill style and drawing colour.
+void arrowhead(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh);
+
+// The arrowhead of the line n1 -> n2 (curved when nl has a curve) at n2's
+// border; in colour mode in the strength's colour, else in the caller's.
+void draw_arrow(node* n1, node* n2, nodelist* nl, int strength);
