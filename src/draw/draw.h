@@ -165,3 +165,56 @@ void arrowhead(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t y
 // The arrowhead of the line n1 -> n2 (curved when nl has a curve) at n2's
 // border; in colour mode in the strength's colour, else in the caller's.
 void draw_arrow(node* n1, node* n2, nodelist* nl, int strength);
+
+// ------------------------------------------------ full redraw and overview (display.cpp)
+
+extern std::int16_t showsmall;  // 1: the overview is shown while zoomed (start 1); read by cleartop
+
+// The one full redraw of g (the current graph): the screen frame (initscreen),
+// then the lines, the arrowheads and the nodes of the shown part in the drawing
+// area, then the overview while zoomed, then the scroll bars.  Leaves the
+// whole-screen viewport and the line settings as they were; changes no network data.
+void display_graph(graph* g);
+
+// The overview of g's shown nodes in the screen rectangle (540,0)-(639,74), with
+// the frame of the visible part in red (main_fore when monochrome).  Sets g's
+// extreme nodes (bounding_box).  Without a shown node it is an empty picture.
+void display_small_graph(graph* g);
+
+int is_isolate(const node* n);     // 1 when n has no line to or from another shown node
+int num_isolates(const graph* g);  // how many shown nodes of g are isolates
+
+// ------------------------------------------------ orientation and simple layouts (orient.cpp)
+// Each works on the current graph's shown nodes, recomputes the extent, marks
+// the graph changed and redraws.
+
+void do_lr();      // "Left - Right": x = curmaxx - x
+void do_ud();      // "Up - Down": y = curmaxy - y
+void do_rotate();  // "Rotate": asks for a clockwise angle; refits when the picture nears the edges
+void do_user();    // "User": the network's own coordinates (scale_coords), then do_ud
+void do_circle();  // "Circle": evenly on a circle, the first shown node at the top, clockwise
+void do_rand();    // "Random": random places with every shape wholly inside the drawing area
+
+// ------------------------------------------------ drawing extent and view moves (extent.cpp)
+
+// zoomed (declared with the mapping) is kept up to date by these moves.
+
+// The extent of g's shown nodes, shapes included, in drawing-area pixels; sets
+// g's extreme nodes (first in the chain wins ties).  Without shown nodes the
+// results are 99999, 99999, -99999, -99999 and the extreme nodes are untouched.
+void bounding_box(std::int32_t* left, std::int32_t* top, std::int32_t* right, std::int32_t* bottom, graph* g);
+
+// Scales the current graph's shown nodes about (centerx, centery); an xfactor
+// above 1 sets zoomed when an extreme node's centre leaves the area, below 1
+// clears it when all four are strictly inside.  Redraws.
+void transform_graph(int centerx, int centery, float xfactor, float yfactor);
+
+// Moves the current graph's shown nodes by (dx, dy); zoomed becomes 1 when an
+// extreme node's centre is outside the area, else 0.  Redraws.
+void scroll_graph(int dx, int dy);
+
+// Fits the shown nodes into the drawing area with 3 pixels to spare and clears
+// zoomed; without shown nodes nothing changes.  Does not redraw.
+void unzoom();
+
+void reset_display_state();  // showsmall back to 1
