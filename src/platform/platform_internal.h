@@ -2,7 +2,83 @@
 // owns and resets, and the hooks the backends offer to the input layer.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/platform.h"
 
 void reset_graphics_state();  // graphics.cpp and friends: viewport, styles, palette, text, frame
 void reset_input_state();     // keyboard, mouse driver, backends, script queue, transcript
+
+// ------------------------------------------------------ window backend hooks
+//
+// initgraph, closegraph, restorecrtmode and setgraphmode keep the graphics
+// state; these hooks, defined by the backends, open and show the screen.
+
+bool backend_open();          // opens the window (or the headless screen); false on failure
+const char* backend_error();  // why backend_open failed, for grapherrormsg
+void backend_close();         // closes the window; the frame stays readable
+void backend_hide();          // leaves graphics for the terminal (hides the window)
+void backend_show();          // back to graphics after backend_hide
+
+// ------------------------------------------------- graphics state (drawing files)
+
+// The program-wide drawing state behind the classic calls; graphics_state.cpp owns it.
+struct graphics_state {
+    viewporttype view;                            // current viewport, screen coordinates
+    int pos_x, pos_y;                             // current position, viewport coordinates
+    int colour;                                   // drawing colour 0-15
+    int bkcolour;                                 // background colour 0-15 (empty_fill)
+    int fill_style;                               // a fill_style
+    int fill_colour;                              // fill colour 0-15
+    std::uint8_t fill_rows[8];                    // user fill pattern, bit 7 leftmost
+    int line_style;                               // a line_style
+    unsigned line_upattern;                       // the pattern of userbit_line as given
+    int line_thickness;                           // norm_width or thick_width
+    int write_mode;                               // copy_put or xor_put
+    int font, direction, charsize, hjust, vjust;  // text style as last set
+    int mult_x, div_x, mult_y, div_y;             // user character size ratios
+    int result;                                   // graphresult code
+};
+extern graphics_state gfx;   // the one drawing state
+void reset_palette_state();  // palette.cpp: the default palette and colour table
+
+// A clipping rectangle in screen coordinates, inclusive, inside the screen (may be empty).
+struct clip_rect {
+    int left, top, right, bottom;
+};
+clip_rect current_clip();  // the viewport when it clips, cut to the screen; the screen otherwise
+
+// How a line is drawn: colour, 16-bit on/off pattern (bit 15 first), thickness, xor.
+struct line_pen {
+    std::uint8_t colour;
+    std::uint16_t pattern;
+    int thickness;
+    bool xor_mode;
+};
+line_pen current_pen();  // the drawing colour, line style, thickness and write mode
+
+// Draws a line between two screen points, both ends included, clipped to c.
+// Each pixel is touched at most once, so exclusive or twice restores the frame.
+void draw_screen_line(long long x1, long long y1, long long x2, long long y2, const line_pen& pen,
+                      const clip_rect& c);
+
+// Fills screen row y from x1 to x2 (already clipped) in the current fill style and colour.
+void fill_screen_span(int y, int x1, int x2);
+
+// --------------------------------------------------------- generated font tables
+
+extern const std::uint8_t bitmap_font[256][8];  // 8x8 glyphs by 8-bit character, bit 7 leftmost
+
+constexpr int stroke_pen_up = -128;  // stroke_points x value that lifts the pen
+struct stroke_point {
+    std::int8_t x, y;  // font units from the glyph origin; y grows downwards, baseline at +9
+};
+struct stroke_glyph {
+    std::int8_t left, right;  // horizontal extent: the glyph advances right - left units
+    std::uint16_t first;      // index of the first point in stroke_points
+    std::uint16_t count;      // number of points, pen-ups included
+};
+constexpr int stroke_first_char = 32;  // stroke_glyphs[0] is the space
+constexpr int stroke_glyph_count = 96;
+extern const stroke_glyph stroke_glyphs[stroke_glyph_count];  // characters 32-127
+extern const stroke_point stroke_points[];                    // the strokes of all glyphs

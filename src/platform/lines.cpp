@@ -1,0 +1,181 @@
+// Straight lines and outlines: the clipped Bresenham line every other
+// primitive draws with, line/lineto/linerel, rectangle and drawpoly.
+// Clipping is solved once per line; the inner loop only steps pointers.
+#include "platform/platform_internal.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using wide = __int128;  // exact set-up arithmetic for lines of any length
+
+wide floor_div(wide a, wide b) {  // b > 0
+    wide q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+wide ceil_div(wide a, wide b) {
+    return -floor_div(-a, b);
+}
+
+// One line of thickness 1, in major (u) / minor (v) terms: u1 <= u2 and
+// |v2 - v1| <= u2 - u1.  Step i sets pixel (u1 + i, v1 + sv * k(i)) with
+// k(i) = floor((2 i |dv| + du) / (2 du)), the midpoint rule of Bresenham's
+// line.  The range of i inside the clip rectangle is solved exactly, so
+// clipping never changes which pixels the visible part of a line gets, and
+// the pattern bit of step i is bit 15 - (i mod 16) from the line's start.
+void thin_line(long long u1, long long v1, long long u2, long long v2, bool xmajor, const line_pen& pen,
+               const clip_rect& c) {
+    long long umin = xmajor ? c.left : c.top, umax = xmajor ? c.right : c.bottom;
+    long long vmin = xmajor ? c.top : c.left, vmax = xmajor ? c.bottom : c.right;
+    long long du = u2 - u1, dv = v2 - v1;
+    int sv = dv < 0 ? -1 : 1;
+    long long adv = dv < 0 ? -dv : dv;
+
+    wide ia = std::max<long long>(0, umin - u1), ib = std::min<long long>(du, umax - u1);
+    if (ia > ib) return;
+    long long kl = sv > 0 ? vmin - v1 : v1 - vmax;  // the k that keep v inside [vmin, vmax]
+    long long kh = sv > 0 ? vmax - v1 : v1 - vmin;
+    if (kh < 0 || kl > adv) return;
+    if (adv > 0) {
+        if (kl > 0) ia = std::max(ia, ceil_div(wide(2) * du * kl - du, wide(2) * adv));
+        if (kh < adv) ib = std::min(ib, floor_div(wide(2) * du * (kh + 1) - du - 1, wide(2) * adv));
+        if (ia > ib) return;
+    }
+
+    long long two_du = 2 * du, two_adv = 2 * adv;
+    long long k = 0, r = du;
+    if (du > 0) {
+        wide n = wide(2) * ia * adv + du;
+        k = (long long)(n / two_du);
+        r = (long long)(n % two_du);
+    }
+    long long u = u1 + (long long)ia, v = v1 + sv * k;
+    std::uint8_t* p = xmajor ? &framebuffer[v][u] : &framebuffer[u][v];
+    const std::ptrdiff_t major_step = xmajor ? 1 : screen_width;
+    const std::ptrdiff_t minor_step = xmajor ? sv * screen_width : sv;
+    long long count = (long long)(ib - ia) + 1;
+    unsigned bit = unsigned((long long)ia & 15);
+    const std::uint8_t colour = pen.colour;
+    const bool solid = pen.pattern == 0xffff;
+
+    for (;;) {
+        if (solid || ((pen.pattern >> (15 - bit)) & 1)) {
+            if (pen.xor_mode)
+                *p ^= colour;
+            else
+                *p = colour;
+        }
+        if (--count == 0) break;
+        bit = (bit + 1) & 15;
+        r += two_adv;
+        if (r >= two_du) {
+            r -= two_du;
+            p += minor_step;
+        }
+        p += major_step;
+    }
+}
+
+// Pixels x1..x2 of screen row y, clipped, with pattern bit index idx at x1,
+// advancing along the row when along is set (else one bit for the whole span).
+void pattern_span(long long y, long long x1, long long x2, long long idx, bool along, const line_pen& pen,
+                  const clip_rect& c) {
+    if (y < c.top || y > c.bottom) return;
+    if (x1 < c.left) {
+        if (along) idx += c.left - x1;
+        x1 = c.left;
+    }
+    if (x2 > c.right) x2 = c.right;
+    std::uint8_t* row = framebuffer[y];
+    for (long long x = x1; x <= x2; ++x, idx += along) {
+        if ((pen.pattern >> (15 - (idx & 15))) & 1) {
+            if (pen.xor_mode)
+                row[x] ^= pen.colour;
+            else
+                row[x] = pen.colour;
+        }
+    }
+}
+
+long long vx(int x) {
+    return (long long)x + gfx.view.left;
+}
+long long vy(int y) {
+    return (long long)y + gfx.view.top;
+}
+
+}  // namespace
+
+void draw_screen_line(long long x1, long long y1, long long x2, long long y2, const line_pen& pen,
+                      const clip_rect& c) {
+    if (c.left > c.right || c.top > c.bottom) return;
+    long long dx = x2 - x1, dy = y2 - y1;
+    bool xmajor = std::llabs(dx) >= std::llabs(dy);
+    // Always walk from the same end, so that a line drawn either way round
+    // gets the same pixels and an exclusive-or redraw removes it exactly.
+    if (xmajor ? dx < 0 : dy < 0) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    long long u1 = xmajor ? x1 : y1, v1 = xmajor ? y1 : x1;
+    long long u2 = xmajor ? x2 : y2, v2 = xmajor ? y2 : x2;
+    if (pen.thickness == thick_width) {
+        // Three parallel lines offset across the major axis: disjoint pixels.
+        for (int o = -1; o <= 1; ++o) thin_line(u1, v1 + o, u2, v2 + o, xmajor, pen, c);
+    } else {
+        thin_line(u1, v1, u2, v2, xmajor, pen, c);
+    }
+    frame_changed = true;
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    draw_screen_line(vx(x1), vy(y1), vx(x2), vy(y2), current_pen(), current_clip());
+}
+
+void lineto(int x, int y) {
+    line(gfx.pos_x, gfx.pos_y, x, y);
+    moveto(x, y);
+}
+
+void linerel(int dx, int dy) {
+    int x0 = gfx.pos_x, y0 = gfx.pos_y;
+    moverel(dx, dy);
+    line(x0, y0, gfx.pos_x, gfx.pos_y);
+}
+
+// The outline is drawn row by row so that no pixel is set twice, corners
+// and thick sides included: rows of the top and bottom sides run the full
+// width (pattern along x), the rows between get the two side columns
+// (pattern along y).  Thickness 3 widens each side by one pixel each way.
+void rectangle(int left, int top, int right, int bottom) {
+    long long l = vx(left), t = vy(top), r = vx(right), b = vy(bottom);
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    line_pen pen = current_pen();
+    clip_rect c = current_clip();
+    if (c.left > c.right || c.top > c.bottom) return;
+    long long h = pen.thickness == thick_width ? 1 : 0;
+    long long y_from = std::max<long long>(t - h, c.top), y_to = std::min<long long>(b + h, c.bottom);
+    for (long long y = y_from; y <= y_to; ++y) {
+        bool side_row = y <= t + h || y >= b - h;
+        if (side_row) {
+            pattern_span(y, l - h, r + h, 0, true, pen, c);
+        } else if (l + h + 1 >= r - h) {
+            pattern_span(y, l - h, r + h, y - t, false, pen, c);
+        } else {
+            pattern_span(y, l - h, l + h, y - t, false, pen, c);
+            pattern_span(y, r - h, r + h, y - t, false, pen, c);
+        }
+    }
+    frame_changed = true;
+}
+
+void drawpoly(int numpoints, const int* points) {
+    if (numpoints < 2 || !points) return;
+    line_pen pen = current_pen();
+    clip_rect c = current_clip();
+    for (int i = 1; i < numpoints; ++i)
+        draw_screen_line(vx(points[2 * i - 2]), vy(points[2 * i - 1]), vx(points[2 * i]),
+                         vy(points[2 * i + 1]), pen, c);
+}
