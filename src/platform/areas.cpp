@@ -20,7 +20,10 @@ void fill_screen_span(int y, int x1, int x2) {
             std::uint8_t bits = gfx.fill_rows[y & 7];
             std::uint8_t eight[8];
             for (int i = 0; i < 8; ++i) eight[i] = (bits >> (7 - i)) & 1 ? std::uint8_t(gfx.fill_colour) : 0;
-            for (int x = x1; x <= x2; ++x) row[x] = eight[x & 7];
+            int x = x1;
+            for (; x <= x2 && (x & 7); ++x) row[x] = eight[x & 7];
+            for (; x + 7 <= x2; x += 8) std::memcpy(row + x, eight, 8);
+            for (; x <= x2; ++x) row[x] = eight[x & 7];
             return;
         }
         default:

@@ -89,7 +89,7 @@ void arc(int x, int y, int start_angle, int end_angle, int radius) {
     if (c.left > c.right || c.top > c.bottom) return;
     line_pen pen = current_pen();
     long long cx = (long long)x + gfx.view.left, cy = (long long)y + gfx.view.top;
-    long long r = radius + (pen.thickness == thick_width ? 1 : 0);
+    long long r = (long long)radius + (pen.thickness == thick_width ? 1 : 0);
     long long dy_from = std::max(-r, c.top - cy), dy_to = std::min(r, c.bottom - cy);
     for (long long dy = dy_from; dy <= dy_to; ++dy) {
         span spans[6];

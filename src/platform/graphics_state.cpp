@@ -47,11 +47,12 @@ int colour_number(int c) {
     return c & 15;
 }
 
-// initgraph and setgraphmode start from the default state, keeping the error code.
+// initgraph and setgraphmode start from the default state and palette, keeping the error code.
 void set_graph_defaults() {
     int result = gfx.result;
     gfx = start_state;
     gfx.result = result;
+    reset_palette_state();
 }
 
 }  // namespace

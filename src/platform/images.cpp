@@ -4,6 +4,7 @@
 #include "platform/platform_internal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {

@@ -18,6 +18,36 @@ wide ceil_div(wide a, wide b) {
     return -floor_div(-a, b);
 }
 
+struct line_steps {
+    std::ptrdiff_t major, minor;  // pointer steps along and across the line
+    long long two_du, two_adv;    // the error term's bounds
+};
+
+// The inner loop of a line: count pixels from p with error term r, pattern
+// bit index bit; specialised so that the common solid copy line has no tests
+// but the step.
+template <bool solid, bool xor_mode>
+void walk(std::uint8_t* p, long long r, long long count, unsigned bit, const line_steps& s,
+          const line_pen& pen) {
+    const std::uint8_t colour = pen.colour;
+    for (;;) {
+        if (solid || ((pen.pattern >> (15 - bit)) & 1)) {
+            if (xor_mode)
+                *p ^= colour;
+            else
+                *p = colour;
+        }
+        if (--count == 0) break;
+        if (!solid) bit = (bit + 1) & 15;
+        r += s.two_adv;
+        if (r >= s.two_du) {
+            r -= s.two_du;
+            p += s.minor;
+        }
+        p += s.major;
+    }
+}
+
 // One line of thickness 1, in major (u) / minor (v) terms: u1 <= u2 and
 // |v2 - v1| <= u2 - u1.  Step i sets pixel (u1 + i, v1 + sv * k(i)) with
 // k(i) = floor((2 i |dv| + du) / (2 du)), the midpoint rule of Bresenham's
@@ -52,28 +82,19 @@ void thin_line(long long u1, long long v1, long long u2, long long v2, bool xmaj
     }
     long long u = u1 + (long long)ia, v = v1 + sv * k;
     std::uint8_t* p = xmajor ? &framebuffer[v][u] : &framebuffer[u][v];
-    const std::ptrdiff_t major_step = xmajor ? 1 : screen_width;
-    const std::ptrdiff_t minor_step = xmajor ? sv * screen_width : sv;
-    long long count = (long long)(ib - ia) + 1;
-    unsigned bit = unsigned((long long)ia & 15);
-    const std::uint8_t colour = pen.colour;
-    const bool solid = pen.pattern == 0xffff;
-
-    for (;;) {
-        if (solid || ((pen.pattern >> (15 - bit)) & 1)) {
-            if (pen.xor_mode)
-                *p ^= colour;
-            else
-                *p = colour;
-        }
-        if (--count == 0) break;
-        bit = (bit + 1) & 15;
-        r += two_adv;
-        if (r >= two_du) {
-            r -= two_du;
-            p += minor_step;
-        }
-        p += major_step;
+    const line_steps steps{xmajor ? 1 : screen_width, xmajor ? sv * screen_width : sv, two_du, two_adv};
+    const long long count = (long long)(ib - ia) + 1;
+    const unsigned bit = unsigned((long long)ia & 15);
+    if (pen.pattern == 0xffff) {
+        if (pen.xor_mode)
+            walk<true, true>(p, r, count, bit, steps, pen);
+        else
+            walk<true, false>(p, r, count, bit, steps, pen);
+    } else {
+        if (pen.xor_mode)
+            walk<false, true>(p, r, count, bit, steps, pen);
+        else
+            walk<false, false>(p, r, count, bit, steps, pen);
     }
 }
 

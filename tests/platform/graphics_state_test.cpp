@@ -28,17 +28,21 @@ TEST(graphics_state, starts_with_the_whole_screen_and_white_solid_drawing) {
     EXPECT_EQ(lit_pixels(), 0);
 }
 
-TEST(graphics_state, initgraph_succeeds_and_clears_the_screen) {
+TEST(graphics_state, initgraph_succeeds_and_starts_from_a_clear_default_screen) {
     EXPECT_GE(registerfarbgidriver(), 0);
     EXPECT_GE(registerfarbgifont(), 0);
     framebuffer[5][5] = 3;
     setcolor(4);
+    setpalette(1, 4);
     int driver = 0, mode = 0;
     initgraph(&driver, &mode, "");
     EXPECT_EQ(graphresult(), gr_ok);
     EXPECT_EQ(mode, 18);
     EXPECT_EQ(getcolor(), 15);
     EXPECT_EQ(lit_pixels(), 0);
+    palettetype p;
+    getpalette(&p);
+    EXPECT_EQ(p.colors[1], 1);
     EXPECT_STREQ(grapherrormsg(gr_ok), "No error");
     EXPECT_STRNE(grapherrormsg(gr_invalid_font), "");
 }
