@@ -179,8 +179,8 @@ void settextstyle(int font, int direction, int charsize) {
         return;
     }
     gfx.font = font;
-    gfx.direction = direction;  // text is always horizontal
-    gfx.charsize = std::clamp(charsize, 0, 10);
+    gfx.direction = direction;                                 // text is always horizontal
+    gfx.charsize = charsize < 0 ? 1 : std::min(charsize, 10);  // sizes past 10 draw at 10
 }
 
 void setusercharsize(int multx, int divx, int multy, int divy) {
