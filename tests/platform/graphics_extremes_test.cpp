@@ -1,6 +1,5 @@
-// Every drawing call with extreme arguments stays inside the frame buffer
-// (run under the address sanitizer this catches any stray write) and leaves
-// the frame the right size of picture.
+// Every drawing call with extreme arguments stays inside the frame buffer;
+// run under the address sanitizer, this catches any stray write.
 #include <gtest/gtest.h>
 
 #include <climits>
