@@ -1,8 +1,10 @@
 // The one reset of all program-wide state; each module resets its own.
 #include "shell/shell.h"
 
+#include "model/model.h"
 #include "platform/platform.h"
 
 void reset_program_state() {
     reset_platform_state();
+    reset_model_state();
 }

@@ -1,0 +1,96 @@
+// The network primitives: making an empty network, releasing one (after the
+// save question), the deep copy used by the morph, and the save order that
+// the readers build.  Every new and delete of graph records is here.
+#include "model/model.h"
+
+#include <new>
+
+graph* newgraph() {
+    // Out of memory here is fatal like the other model allocations.
+    graph* g = new (std::nothrow) graph{};
+    if (!g) fatal_alloc("Couldn't allocate space for graph.");
+    for (auto& field : g->colours)
+        for (int v = 0; v < max_values; ++v) field[v] = static_cast<std::int16_t>(node_colours[v]);
+    return g;
+}
+
+void destroy_graph(graph* g) {
+    if (!g) return;
+    if (g->changed && save_question) save_question(g);
+    while (g->nodes) {
+        node* dead = g->nodes;
+        g->nodes = dead->next;
+        destroy_node(dead);
+    }
+    destroy_nl(g->saveorder);
+    delete g;  // field names, value names and the name go with it
+}
+
+namespace {
+// Copies an optional text; out of memory ends the program with message.
+void copy_text(std::optional<std::string>& to, const std::optional<std::string>& from, const char* message) {
+    try {
+        to = from;
+    } catch (const std::bad_alloc&) {
+        fatal_alloc(message);
+    }
+}
+
+// Copies every cell of list in order, each redirected to the node of the same
+// name in copy (the first namesake), and returns the new list.
+nodelist* copy_lines(const nodelist* list, const graph* copy) {
+    nodelist* head = nullptr;
+    nodelist** tail = &head;
+    for (; list; list = list->next) {
+        nodelist* cell = copy_nl_elt(list);
+        cell->node = findnode(list->node->name, copy);
+        *tail = cell;
+        tail = &cell->next;
+    }
+    return head;
+}
+}  // namespace
+
+graph* copy_graph(const graph* g) {
+    graph* copy = newgraph();
+    for (int f = 0; f < max_fields; ++f) {
+        copy_text(copy->fieldnames[f], g->fieldnames[f], "Couldn't allocate space for field name.");
+        for (int v = 0; v < max_values; ++v)
+            copy_text(copy->types[f][v], g->types[f][v], "Couldn't allocate space for a type name.");
+    }
+    copy->colours = g->colours;
+    copy->shapes = g->shapes;
+
+    node** tail = &copy->nodes;
+    for (const node* n = g->nodes; n; n = n->next) {
+        *tail = copy_node(n);
+        tail = &(*tail)->next;
+    }
+    node* c = copy->nodes;
+    for (const node* n = g->nodes; n; n = n->next, c = c->next) {
+        c->children = copy_lines(n->children, copy);
+        c->parents = copy_lines(n->parents, copy);
+    }
+
+    copy_text(copy->name, g->name, "Not enough space to copy the graph name.");
+    copy->size = g->size;
+    copy->fullsize = g->fullsize;
+    copy->colchanged = g->colchanged;
+    copy->maxx = g->maxx;
+    copy->maxy = g->maxy;
+    copy->minx = g->minx;
+    copy->miny = g->miny;
+    copy->curfield = g->curfield;
+    copy->numfields = g->numfields;
+    return copy;
+}
+
+void build_saveorder(graph* g) {
+    destroy_nl(g->saveorder);
+    g->saveorder = nullptr;
+    nodelist** tail = &g->saveorder;
+    for (node* n = g->nodes; n; n = n->next) {
+        *tail = cons(n, nullptr);
+        tail = &(*tail)->next;
+    }
+}
