@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -82,3 +85,64 @@ constexpr int stroke_first_char = 32;  // stroke_glyphs[0] is the space
 constexpr int stroke_glyph_count = 96;
 extern const stroke_glyph stroke_glyphs[stroke_glyph_count];  // characters 32-127
 extern const stroke_point stroke_points[];                    // the strokes of all glyphs
+// ------------------------------------------------------------ the keyboard
+
+void key_push(int code);          // appends one key code (0-255) to the keyboard buffer
+bool key_push_extended(int scan); // appends 0 and a scan code; false when the buffer is full
+bool keys_waiting();              // true when the buffer holds a code (no polling of the backend)
+unsigned long key_reads();        // how many codes getch has returned so far
+void reset_keyboard_state();      // empties the buffer
+
+// -------------------------------------------------------- the mouse driver
+
+void mouse_driver_move(int x, int y);             // the pointer moved to screen pixel (x, y); kept in the limits
+void mouse_driver_button(int button, bool down);  // a press or release at the current position
+void reset_mouse_driver_state();                  // no counts, whole-screen limits, pointer hidden, at (0, 0)
+void set_video_mode(int mode);                    // the mode video_mode() reports (backends; tests)
+
+// --------------------------------------------------------------- scripts
+
+// One step of a replayed session; a click is stored as move, press, release.
+enum class script_op { key, move, press, release, screenshot, wait, quit };
+struct script_action {
+    script_op op = script_op::wait;
+    int code = 0;      // key: one key code (an extended key is two actions, 0 then the scan code)
+    int x = 0, y = 0;  // move: screen pixel
+    int button = 0;    // press, release: 0 left, 1 right
+    std::string file;  // screenshot: the PNG path as written
+    int line = 0;      // the script line it came from
+};
+
+// The codes a script key name stands for ("a", "Enter", "F5", "Ctrl+A", "Alt+X");
+// returns how many (1 or 2), 0 for an unknown name.
+int script_key_codes(std::string_view name, int codes[2]);
+
+// Parses a whole script; on an error names the line ("NAME:LINE: ...") and returns false.
+bool parse_script(std::string_view text, std::string_view name, std::vector<script_action>* out,
+                  std::string* error);
+
+void headless_start(std::vector<script_action> actions);  // replays these actions from now on (headless)
+void headless_keys();         // moves the keys at the head of the script into the keyboard buffer
+void headless_mouse_query();  // before a mouse query: takes one pending mouse action
+void headless_wait();         // wait_for_input without a window: a barrier, one mouse action, or the end
+void headless_wait_for_key(); // getch found no key: passes mouse actions and barriers, or ends the script
+void reset_headless_state();  // no script, not headless
+
+// ---------------------------------------------------------------- window
+
+bool window_open();            // opens (or shows again) the SDL window; false with window_error() set
+const char* window_error();    // why the window could not be opened
+void window_close();           // destroys the window
+void window_hide();            // hides it (text mode)
+void window_show();            // shows it again
+bool window_showing();         // true while the window is open and not hidden
+void window_poll();            // cheap: handles pending events at most every few milliseconds
+void window_wait();            // shows the frame when changed, then waits briefly for an event
+void window_present();         // shows the frame now when it (or the palette) changed
+void window_warp(int x, int y);  // moves the system pointer to a screen pixel
+
+// --------------------------------------------------------------- helpers
+
+void frame_to_rgb(std::uint32_t* out);  // the frame as 0xRRGGBB per pixel, palette applied, row-major
+void before_mouse_query();              // the backend's turn before each mouse driver query
+void reset_transcript_state();          // closes the transcript file, stdout off

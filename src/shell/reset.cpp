@@ -1,10 +1,12 @@
 // The one reset of all program-wide state; each module resets its own.
 #include "shell/shell.h"
 
+#include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
 
 void reset_program_state() {
+    reset_mouse_state();
     reset_platform_state();
     reset_model_state();
 }

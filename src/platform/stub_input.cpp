@@ -1,3 +1,0 @@
-// Placeholder until the input layer lands.
-#include "platform/platform_internal.h"
-void reset_input_state() {}
