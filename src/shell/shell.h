@@ -47,3 +47,20 @@ void mainfill();
 void initscreen();
 
 void reset_status_state();  // font, size and mainpattern back to their start-up values
+
+// ------------------------------------------------------------ command line
+
+// What the command line asked for.
+struct command_line {
+    std::string network;     // the first argument that is not an option; empty when none
+    std::string script;      // --script FILE: replay FILE with no window
+    std::string transcript;  // --transcript FILE: write the session transcript to FILE
+    bool help = false;       // --help: print the usage and stop
+    bool version = false;    // --version: print the version and stop
+};
+
+// Reads argv into *out; false with *error on an unknown option or a missing value.
+bool parse_args(int argc, const char* const* argv, command_line* out, std::string* error);
+const char* usage_text();  // the usage lines, one per option
+// Opens the --transcript file and loads the --script; false with *error when either fails.
+bool start_session_io(const command_line& c, std::string* error);

@@ -1,0 +1,95 @@
+// The program's command line: `vexlo [options] [NETWORK]`.  Every option is
+// one row of `options`; the first argument that is not an option names the
+// network, and further ones are ignored.
+#include "shell/shell.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace {
+struct option {
+    const char* name;      // "--name"
+    const char* argument;  // the value's name in the usage, or null for a switch
+    void (*apply)(command_line& c, const char* value);
+    const char* help;      // one line for the usage
+};
+
+constexpr option options[] = {
+    {"--script", "FILE", [](command_line& c, const char* v) { c.script = v; },
+     "replay the actions in FILE with no window"},
+    {"--transcript", "FILE", [](command_line& c, const char* v) { c.transcript = v; },
+     "write the session transcript to FILE"},
+    {"--help", nullptr, [](command_line& c, const char*) { c.help = true; }, "print this help and stop"},
+    {"--version", nullptr, [](command_line& c, const char*) { c.version = true; },
+     "print the version and stop"},
+};
+
+std::string build_usage() {
+    std::string s = "usage: vexlo [options] [NETWORK]\n";
+    for (const option& o : options) {
+        std::string left = std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
+        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        s += left + o.help + "\n";
+    }
+    return s;
+}
+}  // namespace
+
+const char* usage_text() {
+    static const std::string text = build_usage();
+    return text.c_str();
+}
+
+bool parse_args(int argc, const char* const* argv, command_line* out, std::string* error) {
+    *out = command_line{};
+    bool options_end = false;  // after "--" every argument is a name
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (options_end || arg.size() < 2 || arg[0] != '-') {
+            if (out->network.empty()) out->network = arg;
+            continue;
+        }
+        if (arg == "--") {
+            options_end = true;
+            continue;
+        }
+        std::string_view name = arg.substr(0, arg.find('='));
+        const option* found = nullptr;
+        for (const option& o : options)
+            if (name == o.name) found = &o;
+        if (!found) {
+            *error = "unknown option " + std::string(arg);
+            return false;
+        }
+        const char* value = nullptr;
+        if (name.size() < arg.size()) {  // --name=value
+            value = argv[i] + name.size() + 1;
+            if (!found->argument) {
+                *error = std::string(name) + " takes no value";
+                return false;
+            }
+        } else if (found->argument) {
+            if (i + 1 >= argc) {
+                *error = std::string(name) + " needs " + found->argument;
+                return false;
+            }
+            value = argv[++i];
+        }
+        found->apply(*out, value);
+    }
+    return true;
+}
+
+bool start_session_io(const command_line& c, std::string* error) {
+    if (!c.transcript.empty() && !transcript_open(c.transcript.c_str())) {
+        *error = c.transcript + ": cannot write the transcript";
+        return false;
+    }
+    if (c.script.empty()) return true;
+    if (!script_load(c.script.c_str(), error)) return false;
+    // A replayed session's transcript goes to the standard output unless a file was named.
+    transcript_to_stdout(c.transcript.empty());
+    return true;
+}
