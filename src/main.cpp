@@ -14,7 +14,7 @@ void draw_test_picture() {
     setcolor(15);
     rectangle(0, 0, getmaxx(), getmaxy());
     setfillstyle(solid_fill, 1);
-    bar(20, 40, 219, 139);  // a blue block
+    bar(20, 40, 219, 139);          // a blue block
     for (int c = 0; c < 16; ++c) {  // every palette entry, left to right
         setfillstyle(solid_fill, c);
         bar(20 + c * 30, 400, 20 + c * 30 + 29, 459);

@@ -20,8 +20,12 @@ namespace {
 constexpr screen_mode program_screen{screen_width, screen_height, 1, 1};
 std::unique_ptr<msmouse> owner;  // the one mouse, when there is one
 
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
-std::uint16_t u16(int v) { return static_cast<std::uint16_t>(v); }
+std::int16_t i16(int v) {
+    return static_cast<std::int16_t>(v);
+}
+std::uint16_t u16(int v) {
+    return static_cast<std::uint16_t>(v);
+}
 }  // namespace
 
 msmouse* mouse = nullptr;
@@ -31,7 +35,9 @@ msmouse::msmouse() {
     reset();
 }
 
-msmouse::~msmouse() { mouse_driver_reset(); }
+msmouse::~msmouse() {
+    mouse_driver_reset();
+}
 
 const screen_mode& msmouse::mode() const {
     int m = mstat.crtmode;
@@ -39,7 +45,9 @@ const screen_mode& msmouse::mode() const {
     return screentab[m];
 }
 
-int msmouse::t() const { return mstat.crtmode <= 3 ? 1 : 0; }
+int msmouse::t() const {
+    return mstat.crtmode <= 3 ? 1 : 0;
+}
 
 // Driver coordinates (cx, dx) to program units, unsigned division as the driver's words are.
 void msmouse::store_position(int cx, int dx) {
@@ -62,7 +70,9 @@ void msmouse::reset() {
     mstat.maxy = i16(mode().height - 1);
 }
 
-bool msmouse::initok() const { return mstat.verify != 0; }
+bool msmouse::initok() const {
+    return mstat.verify != 0;
+}
 
 void msmouse::showcursor() {
     if (initok()) mouse_driver_show();
@@ -136,7 +146,13 @@ void delete_mouse() {
     owner.reset();
 }
 
-void reset_mouse_state() { delete_mouse(); }
+void reset_mouse_state() {
+    delete_mouse();
+}
 
-int m_to_g_x(int x) { return x - 6; }
-int m_to_g_y(int y) { return y - 22; }
+int m_to_g_x(int x) {
+    return x - 6;
+}
+int m_to_g_y(int y) {
+    return y - 22;
+}

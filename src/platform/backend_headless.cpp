@@ -11,11 +11,12 @@
 #include <deque>
 
 namespace {
-bool running = false;                // a script drives the program
-std::deque<script_action> pending;   // actions not yet given to the program
-bool mouse_taken = false;            // a mouse query took an action since the last wait
-bool consumed = false;               // anything was given or read since the last wait
-unsigned long reads_at_wait = 0;     // key_reads() at the last wait
+bool running = false;               // a script drives the program
+std::deque<script_action> pending;  // actions not yet given to the program
+bool mouse_taken = false;           // a mouse query took an action since the last wait
+bool consumed = false;              // anything was given or read since the last wait
+unsigned long reads_at_wait = 0;    // key_reads() at the last wait
+int status_at_end = 0;              // exit status where the script ends
 
 bool is_mouse(const script_action& a) {
     return a.op == script_op::move || a.op == script_op::press || a.op == script_op::release;
@@ -58,14 +59,21 @@ void take_barrier() {
     move_keys();
 }
 
-bool head_is(bool (*test)(const script_action&)) { return !pending.empty() && test(pending.front()); }
-bool is_barrier(const script_action& a) { return !is_mouse(a) && a.op != script_op::key; }
+bool head_is(bool (*test)(const script_action&)) {
+    return !pending.empty() && test(pending.front());
+}
+bool is_barrier(const script_action& a) {
+    return !is_mouse(a) && a.op != script_op::key;
+}
 }  // namespace
 
-bool headless() { return running; }
+bool headless() {
+    return running;
+}
 
-void headless_start(std::vector<script_action> actions) {
+void headless_start(std::vector<script_action> actions, int end_status) {
     running = true;
+    status_at_end = end_status;
     pending.assign(actions.begin(), actions.end());
     mouse_taken = false;
     consumed = false;
@@ -73,7 +81,9 @@ void headless_start(std::vector<script_action> actions) {
     move_keys();
 }
 
-void headless_keys() { move_keys(); }
+void headless_keys() {
+    move_keys();
+}
 
 void headless_mouse_query() {
     if (!head_is(is_mouse)) return;
@@ -90,7 +100,7 @@ void headless_wait() {
     } else if (pending.empty() && !consumed) {
         // Nothing left, and the program took nothing since it last waited: it waits for good.
         std::fputs("end of script\n", stderr);
-        end_script(0);
+        end_script(status_at_end);
     }
     mouse_taken = false;
     consumed = false;
@@ -104,14 +114,12 @@ void headless_wait_for_key() {
         take_mouse();
     } else if (!keys_waiting()) {
         std::fputs("end of script\n", stderr);
-        end_script(0);
+        end_script(status_at_end);
     }
 }
 
+// Tests run headless with an empty script; one that waits for input it never
+// gave ends its process with status 1 instead of hanging or passing unseen.
 void reset_headless_state() {
-    running = false;
-    pending.clear();
-    mouse_taken = false;
-    consumed = false;
-    reads_at_wait = 0;
+    headless_start({}, 1);
 }

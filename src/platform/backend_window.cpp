@@ -17,14 +17,14 @@ struct window_state {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    bool shown = false;            // false while hidden (text mode)
-    bool must_present = false;     // exposed or resized: show the frame again
-    bool cursor_shown = true;      // what SDL was last told
-    bool swallow_text = false;     // the last key press was taken as a control or Alt code
-    bool close_pending = false;    // the close button was pressed
-    bool in_close_handler = false; // close_request_handler is running
-    Uint64 last_poll = 0;          // SDL_GetTicks64 of the last event pump
-    Uint64 last_present = 0;       // ... of the last frame shown
+    bool shown = false;             // false while hidden (text mode)
+    bool must_present = false;      // exposed or resized: show the frame again
+    bool cursor_shown = true;       // what SDL was last told
+    bool swallow_text = false;      // the last key press was taken as a control or Alt code
+    bool close_pending = false;     // the close button was pressed
+    bool in_close_handler = false;  // close_request_handler is running
+    Uint64 last_poll = 0;           // SDL_GetTicks64 of the last event pump
+    Uint64 last_present = 0;        // ... of the last frame shown
     std::uint32_t shown_palette[16] = {};
     std::vector<std::uint32_t> pixels;
 };
@@ -32,9 +32,9 @@ struct window_state {
 window_state win;
 std::string error_text;
 
-constexpr Uint64 poll_interval_ms = 4;      // work loops poll at most this often
-constexpr Uint64 progress_interval_ms = 40; // work loops show a changed frame at most this often
-constexpr int wait_timeout_ms = 25;         // a waiting loop wakes at least this often
+constexpr Uint64 poll_interval_ms = 4;       // work loops poll at most this often
+constexpr Uint64 progress_interval_ms = 40;  // work loops show a changed frame at most this often
+constexpr int wait_timeout_ms = 25;          // a waiting loop wakes at least this often
 
 // PC scan codes of the letters a to z, for Alt+letter.
 constexpr int letter_scan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
@@ -43,15 +43,24 @@ constexpr int letter_scan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38,
 // Scan codes of the extended keys the program reads; 0 for other keys.
 int extended_scan(SDL_Keycode k) {
     switch (k) {
-        case SDLK_UP: return 72;
-        case SDLK_DOWN: return 80;
-        case SDLK_LEFT: return 75;
-        case SDLK_RIGHT: return 77;
-        case SDLK_PAGEUP: return 73;
-        case SDLK_PAGEDOWN: return 81;
-        case SDLK_HOME: return 71;
-        case SDLK_END: return 79;
-        default: break;
+        case SDLK_UP:
+            return 72;
+        case SDLK_DOWN:
+            return 80;
+        case SDLK_LEFT:
+            return 75;
+        case SDLK_RIGHT:
+            return 77;
+        case SDLK_PAGEUP:
+            return 73;
+        case SDLK_PAGEDOWN:
+            return 81;
+        case SDLK_HOME:
+            return 71;
+        case SDLK_END:
+            return 79;
+        default:
+            break;
     }
     if (k >= SDLK_F1 && k <= SDLK_F10) return 59 + static_cast<int>(k - SDLK_F1);
     return 0;
@@ -61,11 +70,16 @@ int extended_scan(SDL_Keycode k) {
 int control_code(SDL_Keycode k) {
     switch (k) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
-        default: return 0;
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        default:
+            return 0;
     }
 }
 
@@ -109,10 +123,14 @@ void text_input(const char* text) {
 
 int mouse_button(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -123,20 +141,31 @@ void pointer_at(int x, int y) {
 
 void handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: win.close_pending = true; break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) win.close_pending = true;
-            else win.must_present = true;  // exposed, resized, restored: draw again
+        case SDL_QUIT:
+            win.close_pending = true;
             break;
-        case SDL_KEYDOWN: key_down(e.key.keysym); break;
-        case SDL_TEXTINPUT: text_input(e.text.text); break;
-        case SDL_MOUSEMOTION: pointer_at(e.motion.x, e.motion.y); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                win.close_pending = true;
+            else
+                win.must_present = true;  // exposed, resized, restored: draw again
+            break;
+        case SDL_KEYDOWN:
+            key_down(e.key.keysym);
+            break;
+        case SDL_TEXTINPUT:
+            text_input(e.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            pointer_at(e.motion.x, e.motion.y);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             pointer_at(e.button.x, e.button.y);
             mouse_driver_button(mouse_button(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -206,7 +235,8 @@ bool start_video() {
         const char* driver;
         const char* needs;  // environment variable that tells the display is there, or null
     };
-    constexpr candidate candidates[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}, {"KMSDRM", nullptr}};
+    constexpr candidate candidates[] = {
+        {"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}, {"KMSDRM", nullptr}};
     error_text = "no display (DISPLAY is not set); use --script to run without a window";
     for (const candidate& c : candidates) {
         if (c.needs && !std::getenv(c.needs)) continue;
@@ -259,7 +289,9 @@ bool window_open() {
     return true;
 }
 
-const char* window_error() { return error_text.c_str(); }
+const char* window_error() {
+    return error_text.c_str();
+}
 
 void window_close() {
     if (win.texture) SDL_DestroyTexture(win.texture);
@@ -284,7 +316,9 @@ void window_show() {
     window_present();
 }
 
-bool window_showing() { return win.window && win.shown; }
+bool window_showing() {
+    return win.window && win.shown;
+}
 
 void window_poll() {
     if (!win.window) return;

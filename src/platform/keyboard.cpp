@@ -17,7 +17,9 @@ unsigned long reads = 0;         // codes returned by getch
 // beyond it while the program is busy are dropped.  Scripts are not limited.
 constexpr std::size_t window_capacity = 256;
 
-bool room_for(std::size_t n) { return headless() || keys.size() + n <= window_capacity; }
+bool room_for(std::size_t n) {
+    return headless() || keys.size() + n <= window_capacity;
+}
 
 // In text mode (no window on show, no script) keys come from the terminal, one
 // at a time, without echo and without waiting for Enter.
@@ -50,9 +52,13 @@ bool key_push_extended(int scan) {
     return true;
 }
 
-bool keys_waiting() { return !keys.empty(); }
+bool keys_waiting() {
+    return !keys.empty();
+}
 
-unsigned long key_reads() { return reads; }
+unsigned long key_reads() {
+    return reads;
+}
 
 void reset_keyboard_state() {
     keys.clear();

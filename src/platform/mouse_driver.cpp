@@ -27,10 +27,16 @@ struct driver_state {
 driver_state driver;
 int current_video_mode = 3;  // text mode until the screen opens
 
-int clamp_x(int x) { return std::clamp(x, driver.minx, driver.maxx); }
-int clamp_y(int y) { return std::clamp(y, driver.miny, driver.maxy); }
+int clamp_x(int x) {
+    return std::clamp(x, driver.minx, driver.maxx);
+}
+int clamp_y(int y) {
+    return std::clamp(y, driver.miny, driver.maxy);
+}
 
-bool valid_button(int button) { return button >= 0 && button < 3; }
+bool valid_button(int button) {
+    return button >= 0 && button < 3;
+}
 
 mouse_report take(event_count& e) {
     mouse_report r{driver.buttons, e.count, e.x, e.y};
@@ -60,12 +66,20 @@ void reset_mouse_driver_state() {
     current_video_mode = 3;
 }
 
-void set_video_mode(int mode) { current_video_mode = mode; }
-int video_mode() { return current_video_mode; }
-int video_page() { return 0; }
+void set_video_mode(int mode) {
+    current_video_mode = mode;
+}
+int video_mode() {
+    return current_video_mode;
+}
+int video_page() {
+    return 0;
+}
 
 // Both backends have a pointer: the window's system pointer, or the script's.
-bool mouse_driver_present() { return true; }
+bool mouse_driver_present() {
+    return true;
+}
 
 void mouse_driver_reset() {
     int x = driver.x, y = driver.y;
@@ -74,9 +88,15 @@ void mouse_driver_reset() {
 }
 
 // An extra show does not run ahead: the pointer shows at 0 and the counter stops there.
-void mouse_driver_show() { driver.counter = std::min(driver.counter + 1, 0); }
-void mouse_driver_hide() { --driver.counter; }
-int mouse_driver_counter() { return driver.counter; }
+void mouse_driver_show() {
+    driver.counter = std::min(driver.counter + 1, 0);
+}
+void mouse_driver_hide() {
+    --driver.counter;
+}
+int mouse_driver_counter() {
+    return driver.counter;
+}
 
 mouse_report mouse_driver_position() {
     before_mouse_query();

@@ -212,5 +212,7 @@ extern void (*close_request_handler)();
 // Writes the screen as the user sees it (palette applied) to a PNG file.
 bool write_png(const char* path);
 
-// Puts every platform variable back to its start-up state (tests).
+// Puts every platform variable back to its start-up state (tests).  Tests run
+// headless with nothing to replay: no window opens, and waiting for input that
+// the test never gave ends the test process with status 1.
 void reset_platform_state();

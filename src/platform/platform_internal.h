@@ -87,15 +87,15 @@ extern const stroke_glyph stroke_glyphs[stroke_glyph_count];  // characters 32-1
 extern const stroke_point stroke_points[];                    // the strokes of all glyphs
 // ------------------------------------------------------------ the keyboard
 
-void key_push(int code);          // appends one key code (0-255) to the keyboard buffer
-bool key_push_extended(int scan); // appends 0 and a scan code; false when the buffer is full
-bool keys_waiting();              // true when the buffer holds a code (no polling of the backend)
-unsigned long key_reads();        // how many codes getch has returned so far
-void reset_keyboard_state();      // empties the buffer
+void key_push(int code);           // appends one key code (0-255) to the keyboard buffer
+bool key_push_extended(int scan);  // appends 0 and a scan code; false when the buffer is full
+bool keys_waiting();               // true when the buffer holds a code (no polling of the backend)
+unsigned long key_reads();         // how many codes getch has returned so far
+void reset_keyboard_state();       // empties the buffer
 
 // -------------------------------------------------------- the mouse driver
 
-void mouse_driver_move(int x, int y);             // the pointer moved to screen pixel (x, y); kept in the limits
+void mouse_driver_move(int x, int y);  // the pointer moved to screen pixel (x, y); kept in the limits
 void mouse_driver_button(int button, bool down);  // a press or release at the current position
 void reset_mouse_driver_state();                  // no counts, whole-screen limits, pointer hidden, at (0, 0)
 void set_video_mode(int mode);                    // the mode video_mode() reports (backends; tests)
@@ -121,24 +121,26 @@ int script_key_codes(std::string_view name, int codes[2]);
 bool parse_script(std::string_view text, std::string_view name, std::vector<script_action>* out,
                   std::string* error);
 
-void headless_start(std::vector<script_action> actions);  // replays these actions from now on (headless)
-void headless_keys();         // moves the keys at the head of the script into the keyboard buffer
-void headless_mouse_query();  // before a mouse query: takes one pending mouse action
-void headless_wait();         // wait_for_input without a window: a barrier, one mouse action, or the end
-void headless_wait_for_key(); // getch found no key: passes mouse actions and barriers, or ends the script
-void reset_headless_state();  // no script, not headless
+// Replays these actions from now on (headless); when the program waits with
+// nothing left, it ends with end_status.
+void headless_start(std::vector<script_action> actions, int end_status = 0);
+void headless_keys();          // moves the keys at the head of the script into the keyboard buffer
+void headless_mouse_query();   // before a mouse query: takes one pending mouse action
+void headless_wait();          // wait_for_input without a window: a barrier, one mouse action, or the end
+void headless_wait_for_key();  // getch found no key: passes mouse actions and barriers, or ends the script
+void reset_headless_state();   // headless with nothing to replay: tests never open a window
 
 // ---------------------------------------------------------------- window
 
-bool window_open();            // opens (or shows again) the SDL window; false with window_error() set
-const char* window_error();    // why the window could not be opened
-void window_close();           // destroys the window
-void window_hide();            // hides it (text mode)
-void window_show();            // shows it again
-bool window_showing();         // true while the window is open and not hidden
-void window_poll();            // cheap: handles pending events at most every few milliseconds
-void window_wait();            // shows the frame when changed, then waits briefly for an event
-void window_present();         // shows the frame now when it (or the palette) changed
+bool window_open();              // opens (or shows again) the SDL window; false with window_error() set
+const char* window_error();      // why the window could not be opened
+void window_close();             // destroys the window
+void window_hide();              // hides it (text mode)
+void window_show();              // shows it again
+bool window_showing();           // true while the window is open and not hidden
+void window_poll();              // cheap: handles pending events at most every few milliseconds
+void window_wait();              // shows the frame when changed, then waits briefly for an event
+void window_present();           // shows the frame now when it (or the palette) changed
 void window_warp(int x, int y);  // moves the system pointer to a screen pixel
 
 // --------------------------------------------------------------- helpers

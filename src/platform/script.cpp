@@ -17,11 +17,11 @@ struct named_key {
 
 // The named keys a script may press, with their codes (extended keys: 0 and the scan code).
 constexpr named_key named_keys[] = {
-    {"Enter", 13, -1}, {"Esc", 27, -1},   {"Backspace", 8, -1}, {"Tab", 9, -1},    {"Space", 32, -1},
-    {"Up", 0, 72},     {"Down", 0, 80},   {"Left", 0, 75},      {"Right", 0, 77},  {"PgUp", 0, 73},
-    {"PgDn", 0, 81},   {"Home", 0, 71},   {"End", 0, 79},       {"F1", 0, 59},     {"F2", 0, 60},
-    {"F3", 0, 61},     {"F4", 0, 62},     {"F5", 0, 63},        {"F6", 0, 64},     {"F7", 0, 65},
-    {"F8", 0, 66},     {"F9", 0, 67},     {"F10", 0, 68},
+    {"Enter", 13, -1}, {"Esc", 27, -1}, {"Backspace", 8, -1}, {"Tab", 9, -1},   {"Space", 32, -1},
+    {"Up", 0, 72},     {"Down", 0, 80}, {"Left", 0, 75},      {"Right", 0, 77}, {"PgUp", 0, 73},
+    {"PgDn", 0, 81},   {"Home", 0, 71}, {"End", 0, 79},       {"F1", 0, 59},    {"F2", 0, 60},
+    {"F3", 0, 61},     {"F4", 0, 62},   {"F5", 0, 63},        {"F6", 0, 64},    {"F7", 0, 65},
+    {"F8", 0, 66},     {"F9", 0, 67},   {"F10", 0, 68},
 };
 
 // PC scan codes of the letters A to Z, for Alt+letter.
@@ -73,9 +73,12 @@ bool read_int(std::string_view word, int* out) {
 }
 
 bool read_button(std::string_view word, int* out) {
-    if (same_name(word, "left")) *out = 0;
-    else if (same_name(word, "right")) *out = 1;
-    else return false;
+    if (same_name(word, "left"))
+        *out = 0;
+    else if (same_name(word, "right"))
+        *out = 1;
+    else
+        return false;
     return true;
 }
 

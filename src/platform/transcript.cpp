@@ -31,7 +31,9 @@ bool transcript_open(const char* path) {
     return file != nullptr;
 }
 
-void transcript_to_stdout(bool on) { to_stdout = on; }
+void transcript_to_stdout(bool on) {
+    to_stdout = on;
+}
 
 void reset_transcript_state() {
     file.reset();

@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 namespace {
-void quit_now() { std::exit(0); }
+void quit_now() {
+    std::exit(0);
+}
 }  // namespace
 
 void (*close_request_handler)() = quit_now;
@@ -19,7 +21,9 @@ bool backend_open() {
     return false;
 }
 
-const char* backend_error() { return headless() ? "" : window_error(); }
+const char* backend_error() {
+    return headless() ? "" : window_error();
+}
 
 void backend_close() {
     if (!headless()) window_close();

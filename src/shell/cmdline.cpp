@@ -13,7 +13,7 @@ struct option {
     const char* name;      // "--name"
     const char* argument;  // the value's name in the usage, or null for a switch
     void (*apply)(command_line& c, const char* value);
-    const char* help;      // one line for the usage
+    const char* help;  // one line for the usage
 };
 
 constexpr option options[] = {

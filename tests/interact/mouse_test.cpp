@@ -12,13 +12,11 @@ struct position_case {
 };
 
 constexpr position_case position_cases[] = {
-    {18, 639, 479, 639, 479},  // graphics: pixels
-    {18, 0, 0, 0, 0},
-    {3, 8, 8, 2, 2},           // text: character cells counted from 1
-    {3, 0, 0, 1, 1},
-    {0, 32, 16, 3, 3},         // 40-column text: 16 driver units a cell
-    {4, 100, 50, 50, 50},      // 320x200 graphics
-    {10, 123, 45, 123, 45},    // no row of its own: the program's screen
+    {18, 639, 479, 639, 479},                     // graphics: pixels
+    {18, 0, 0, 0, 0},         {3, 8, 8, 2, 2},    // text: character cells counted from 1
+    {3, 0, 0, 1, 1},          {0, 32, 16, 3, 3},  // 40-column text: 16 driver units a cell
+    {4, 100, 50, 50, 50},                         // 320x200 graphics
+    {10, 123, 45, 123, 45},                       // no row of its own: the program's screen
 };
 
 TEST(msmouse, position_in_program_units_by_video_mode) {

@@ -21,19 +21,35 @@ std::vector<script_action> parse_ok(std::string_view text) {
     return actions;
 }
 
-void start(std::string_view text) { headless_start(parse_ok(text)); }
+void start(std::string_view text) {
+    headless_start(parse_ok(text));
+}
 
 std::string ops(const std::vector<script_action>& actions) {
     std::string s;
     for (const script_action& a : actions) {
         switch (a.op) {
-            case script_op::key: s += "k" + std::to_string(a.code); break;
-            case script_op::move: s += "m" + std::to_string(a.x) + "," + std::to_string(a.y); break;
-            case script_op::press: s += "p" + std::to_string(a.button); break;
-            case script_op::release: s += "r" + std::to_string(a.button); break;
-            case script_op::screenshot: s += "s[" + a.file + "]"; break;
-            case script_op::wait: s += "w"; break;
-            case script_op::quit: s += "q"; break;
+            case script_op::key:
+                s += "k" + std::to_string(a.code);
+                break;
+            case script_op::move:
+                s += "m" + std::to_string(a.x) + "," + std::to_string(a.y);
+                break;
+            case script_op::press:
+                s += "p" + std::to_string(a.button);
+                break;
+            case script_op::release:
+                s += "r" + std::to_string(a.button);
+                break;
+            case script_op::screenshot:
+                s += "s[" + a.file + "]";
+                break;
+            case script_op::wait:
+                s += "w";
+                break;
+            case script_op::quit:
+                s += "q";
+                break;
         }
         s += " ";
     }
@@ -99,13 +115,11 @@ TEST(script, load_reads_the_file_and_reports_a_missing_one) {
     std::string error;
     EXPECT_FALSE(script_load("/nonexistent/x.vxs", &error));
     EXPECT_NE(error.find("/nonexistent/x.vxs"), std::string::npos);
-    EXPECT_FALSE(headless());
     std::string path = testing::TempDir() + "load.vxs";
     std::FILE* f = std::fopen(path.c_str(), "w");
     std::fputs("key q\n", f);
     std::fclose(f);
     ASSERT_TRUE(script_load(path.c_str(), &error)) << error;
-    EXPECT_TRUE(headless());
     EXPECT_EQ(getch(), 'q');
 }
 
@@ -241,5 +255,12 @@ TEST(script, a_screenshot_that_cannot_be_written_ends_with_status_two) {
             getch();
         },
         testing::ExitedWithCode(2), "line 1: cannot write the screenshot");
+}
+}  // namespace
+
+namespace {
+TEST(script, a_test_waiting_for_input_it_never_gave_ends_with_status_one) {
+    EXPECT_EXIT(getch(), testing::ExitedWithCode(1), "end of script");
+    EXPECT_EXIT(for (;;) wait_for_input(), testing::ExitedWithCode(1), "end of script");
 }
 }  // namespace

@@ -4,7 +4,7 @@
 # by a tiny X client built here, as no window manager runs).
 # Usage: bash window.sh <vexlo-binary> <source-dir>
 set -euo pipefail
-vexlo=$1
+vexlo=$(realpath "$1")
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
