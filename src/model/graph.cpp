@@ -4,6 +4,8 @@
 #include "model/model.h"
 
 #include <new>
+#include <string_view>
+#include <unordered_map>
 
 graph* newgraph() {
     // Out of memory here is fatal like the other model allocations.
@@ -36,14 +38,38 @@ void copy_text(std::optional<std::string>& to, const std::optional<std::string>&
     }
 }
 
+// Finds the first node of a chain with a given name, as findnode does, through
+// an index built once for the whole copy instead of a walk per line.
+class name_index {
+  public:
+    explicit name_index(const graph* g) : g_(g) {
+        try {
+            for (node* n = g->nodes; n; n = n->next) first_.emplace(n->name, n);  // keeps the first namesake
+        } catch (const std::bad_alloc&) {
+            first_.clear();  // no room for the index: walk the chain instead
+            walk_ = true;
+        }
+    }
+    node* find(const std::string& name) const {
+        if (walk_) return findnode(name, g_);
+        auto it = first_.find(name);
+        return it == first_.end() ? nullptr : it->second;
+    }
+
+  private:
+    const graph* g_;
+    std::unordered_map<std::string_view, node*> first_;
+    bool walk_ = false;
+};
+
 // Copies every cell of list in order, each redirected to the node of the same
-// name in copy (the first namesake), and returns the new list.
-nodelist* copy_lines(const nodelist* list, const graph* copy) {
+// name in the copy (the first namesake), and returns the new list.
+nodelist* copy_lines(const nodelist* list, const name_index& names) {
     nodelist* head = nullptr;
     nodelist** tail = &head;
     for (; list; list = list->next) {
         nodelist* cell = copy_nl_elt(list);
-        cell->node = findnode(list->node->name, copy);
+        cell->node = names.find(list->node->name);
         *tail = cell;
         tail = &cell->next;
     }
@@ -66,10 +92,11 @@ graph* copy_graph(const graph* g) {
         *tail = copy_node(n);
         tail = &(*tail)->next;
     }
+    const name_index names(copy);
     node* c = copy->nodes;
     for (const node* n = g->nodes; n; n = n->next, c = c->next) {
-        c->children = copy_lines(n->children, copy);
-        c->parents = copy_lines(n->parents, copy);
+        c->children = copy_lines(n->children, names);
+        c->parents = copy_lines(n->parents, names);
     }
 
     copy_text(copy->name, g->name, "Not enough space to copy the graph name.");
