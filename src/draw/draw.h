@@ -46,7 +46,7 @@ void reset_draw_state();
 // Every drawing operation hides the pointer before it draws and shows it
 // afterwards; the driver counts, so hides and shows nest.
 
-void hide_pointer();  // pointer off while drawing (counted)
+void hide_pointer();  // pointer off while drawing (counted), through the mouse when there is one
 void show_pointer();  // undoes one hide_pointer
 
 // Hides the pointer for the lifetime of the guard.
@@ -157,6 +157,15 @@ void set_bez_pars(node* n1, node* n2, nodelist* nl, std::int32_t* ax, std::int32
 // Signed value at (x, y) of the line through (x1, y1), (x2, y2): 0 on it, opposite signs on its sides.
 double line_val(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x,
                 std::int32_t y);
+
+// The direction in whole degrees of an arrow from (x1, y1) to its tip (xh, yh):
+// 0 points right, 90 down, -90 up, -180 left.
+int arrow_degrees(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh);
+
+// The three corners (x, y pairs: the tip, then the sides at d + arrowfan and
+// d - arrowfan) of the arrowhead from (x1, y1) to the tip (xh, yh).
+void arrowhead_corners(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh,
+                       std::int32_t corners[6]);
 
 // A filled triangle with its tip at (xh, yh), pointing from (x1, y1) toward the tip,
 // in the current fill style and drawing colour.

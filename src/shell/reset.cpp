@@ -1,6 +1,7 @@
 // The one reset of all program-wide state; each module resets its own.
 #include "shell/shell.h"
 
+#include "draw/draw.h"
 #include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
@@ -9,4 +10,5 @@ void reset_program_state() {
     reset_mouse_state();
     reset_platform_state();
     reset_model_state();
+    reset_draw_state();
 }

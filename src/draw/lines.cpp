@@ -1,0 +1,369 @@
+// Lines, arrowheads, loops and curves: the strength tables, the crossing of
+// a line with a node's border, the curve's polynomial form and its polyline,
+// and the arrowhead at the border, found on curves by bisection.
+// All positions are node pixel coordinates in the current viewport.
+#include "draw/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/draw_internal.h"
+#include "model/model.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+std::int16_t linecolour = 0;
+std::int16_t arrowfan = 18;
+std::int16_t arrowlength = 10;
+float c_del = 0.01f;
+
+namespace {
+constexpr std::array<std::int16_t, 10> start_line_colours = {1, 4, 2, 9, 7, 6, 5, 3, 10, 14};
+constexpr std::array<std::int16_t, 16> start_line_styles = {0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 2, 2, 3, 3};
+constexpr std::array<std::int16_t, 16> start_line_thicks = {1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3};
+}  // namespace
+
+std::array<std::int16_t, 10> line_colours = start_line_colours;
+std::array<std::int16_t, 16> line_styles = start_line_styles;
+std::array<std::int16_t, 16> line_thicks = start_line_thicks;
+
+void reset_line_state() {
+    linecolour = 0;
+    arrowfan = 18;
+    arrowlength = 10;
+    c_del = 0.01f;
+    line_colours = start_line_colours;
+    line_styles = start_line_styles;
+    line_thicks = start_line_thicks;
+}
+
+namespace {
+
+// Table index of a strength: its magnitude, clamped to the table.
+template <std::size_t N>
+int strength_entry(const std::array<std::int16_t, N>& table, int strength) {
+    const long magnitude = std::labs(static_cast<long>(strength));
+    const long index = std::clamp(magnitude, 1L, static_cast<long>(N)) - 1;
+    return table[static_cast<std::size_t>(index)];
+}
+
+// The curve of a line cell, or null for a straight line (or no cell).
+const float* curve_of(const nodelist* nl) {
+    return nl && nl->bez ? nl->bez->data() : nullptr;
+}
+
+// A point on the curve in power form at parameter t, in double precision.
+struct curve_coeffs {
+    std::int32_t ax, ay, bx, by, cx, cy;
+};
+
+double curve_x(const curve_coeffs& k, std::int32_t x1, double t) {
+    return k.ax * t * t * t + k.bx * t * t + k.cx * t + x1;
+}
+
+double curve_y(const curve_coeffs& k, std::int32_t y1, double t) {
+    return k.ay * t * t * t + k.by * t * t + k.cy * t + y1;
+}
+
+curve_coeffs coeffs_of(node* n1, node* n2, nodelist* nl) {
+    curve_coeffs k;
+    set_bez_pars(n1, n2, nl, &k.ax, &k.ay, &k.bx, &k.by, &k.cx, &k.cy);
+    return k;
+}
+
+// Centre strictly inside the current viewport.
+bool centre_inside(const node* n) {
+    return 0 < n->x && n->x < curmaxx && 0 < n->y && n->y < curmaxy;
+}
+
+void pixel_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    line(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
+}
+
+// The "No good values" notice of a failed bisection: shown on the status line, then a key is awaited.
+void report_no_good_values() {
+    barmsg("No good values");
+    getch();
+}
+
+}  // namespace
+
+int line_colour_of(int strength) {
+    return strength_entry(line_colours, strength);
+}
+
+int line_style_of(int strength) {
+    return strength_entry(line_styles, strength);
+}
+
+int line_thick_of(int strength) {
+    return strength_entry(line_thicks, strength);
+}
+
+void self_line(node* n) {
+    pointer_hidden guard;
+    const std::int32_t hw = n->width() / 2;
+    const std::int32_t x = n->x;
+    const std::int32_t y = n->y;
+    pixel_line(x - hw, y, x - hw, y - 10);
+    pixel_line(x + hw, y, x + hw, y - 10);
+    arc(static_cast<int>(x), static_cast<int>(y - 10), 0, 180, static_cast<int>(hw));
+}
+
+void myline(node* n1, node* n2, nodelist* nl) {
+    if (n1 == n2) {
+        self_line(n1);
+        return;
+    }
+    if (!centre_inside(n1) || !centre_inside(n2)) return;
+    if (n1->x == n2->x && n1->y == n2->y) return;
+
+    pointer_hidden guard;
+    if (!curve_of(nl)) {
+        std::int32_t sx = n1->x, sy = n1->y, ex = n2->x, ey = n2->y;
+        int quad;
+        if (node_shape_of(n1) == shape_shapeless)
+            set_hit(n2, n1, nullptr, n1->width(), n1->height(), &sx, &sy, &quad);
+        if (node_shape_of(n2) == shape_shapeless)
+            set_hit(n1, n2, nl, n2->width(), n2->height(), &ex, &ey, &quad);
+        pixel_line(sx, sy, ex, ey);
+        return;
+    }
+
+    const curve_coeffs k = coeffs_of(n1, n2, nl);
+    // A step that is not positive would never reach the end; draw with the usual step then.
+    const float step = c_del > 0 ? c_del : 0.01f;
+    std::int32_t px = n1->x, py = n1->y;
+    float t = step;
+    while (t <= 1) {
+        const std::int32_t qx = to_pixel(curve_x(k, n1->x, t));
+        const std::int32_t qy = to_pixel(curve_y(k, n1->y, t));
+        pixel_line(px, py, qx, qy);
+        px = qx;
+        py = qy;
+        if (t < 1) {
+            t += step;
+            if (t > 1) t = 1;
+        } else {
+            break;
+        }
+    }
+}
+
+std::int32_t wherehit(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t xl) {
+    if (x1 == x2) return 30000;
+    const double r = static_cast<double>(std::int64_t{xl} - x1) / static_cast<double>(std::int64_t{x2} - x1);
+    return to_pixel(y1 + static_cast<double>(std::int64_t{y2} - y1) * r);
+}
+
+void diagcross(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t dx,
+               std::int32_t dy, std::int32_t* xhit, std::int32_t* yhit) {
+    // The determinant is a 32-bit product sum (wrapping, as 32-bit arithmetic does), then a float.
+    const auto wrap32 = [](std::int64_t v) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    };
+    const std::int32_t det = wrap32(static_cast<std::int64_t>(wrap32(std::int64_t{y1} - y2)) * dx +
+                                    static_cast<std::int64_t>(wrap32(std::int64_t{x1} - x2)) * dy);
+    const float d = static_cast<float>(det);
+    if (d == 0) {
+        *xhit = x1;
+        *yhit = y1;
+        return;
+    }
+    const float lambda = static_cast<float>(wrap32(std::int64_t{dx} * dy)) / d;
+    *xhit = to_pixel((1 - lambda) * static_cast<float>(x2) + lambda * static_cast<float>(x1));
+    *yhit = to_pixel((1 - lambda) * static_cast<float>(y2) + lambda * static_cast<float>(y1));
+}
+
+void set_hit(node* n1, node* n2, nodelist* nl, std::int32_t w, std::int32_t h, std::int32_t* xhit,
+             std::int32_t* yhit, int* quad) {
+    const std::int32_t x2 = n2->x, y2 = n2->y;
+    std::int32_t sx = n1->x, sy = n1->y;
+    if (const float* bez = curve_of(nl)) {
+        // The curve arrives from its second control point, taken unclamped.
+        const std::int64_t dx = std::int64_t{x2} - n1->x;
+        const std::int64_t dy = std::int64_t{y2} - n1->y;
+        sx = to_pixel(static_cast<float>(n1->x) + static_cast<float>(dx) * bez[2]);
+        sy = to_pixel(static_cast<float>(n1->y) + static_cast<float>(dy) * bez[3]);
+    }
+    const std::int32_t bx = x2 >= sx ? x2 - w : x2 + w;
+    const std::int32_t by = y2 >= sy ? y2 - h : y2 + h;
+
+    if (node_shape_of(n2) != shape_diamond) {
+        // Boxes, ellipses (taken as their bounding box) and bare labels.
+        const std::int32_t yh = wherehit(sx, sy, x2, y2, bx);
+        if (y2 - h <= yh && yh <= y2 + h) {
+            *xhit = bx;
+            *yhit = yh;
+            *quad = x2 >= sx ? 4 : 2;
+        } else {
+            *xhit = wherehit(sy, sx, y2, x2, by);
+            *yhit = by;
+            *quad = y2 >= sy ? 1 : 3;
+        }
+        return;
+    }
+    if (x2 < sx)
+        *quad = y2 >= sy ? 1 : 2;
+    else
+        *quad = y2 < sy ? 3 : 4;
+    diagcross(sx, sy, x2, y2, bx - x2, by - y2, xhit, yhit);
+}
+
+void set_bez_pars(node* n1, node* n2, nodelist* nl, std::int32_t* ax, std::int32_t* ay, std::int32_t* bx,
+                  std::int32_t* by, std::int32_t* cx, std::int32_t* cy) {
+    const float* bez = curve_of(nl);
+    const float straight[4] = {0.333f, 0.333f, 0.667f, 0.667f};  // only reached for a cell without a curve
+    if (!bez) bez = straight;
+    const std::int32_t x1 = n1->x, y1 = n1->y;
+    const std::int32_t dx = n2->x - x1, dy = n2->y - y1;
+    const auto control = [](std::int32_t origin, std::int32_t extent, float fraction, std::int32_t limit) {
+        const std::int32_t p = to_pixel(static_cast<float>(origin) + static_cast<float>(extent) * fraction);
+        return std::clamp<std::int32_t>(p, 0, limit);
+    };
+    const std::int32_t p1x = control(x1, dx, bez[0], 640);
+    const std::int32_t p2x = control(x1, dx, bez[2], 640);
+    const std::int32_t p1y = control(y1, dy, bez[1], 480);
+    const std::int32_t p2y = control(y1, dy, bez[3], 480);
+    *cx = 3 * (p1x - x1);
+    *cy = 3 * (p1y - y1);
+    *bx = 3 * (p2x - p1x) - *cx;
+    *by = 3 * (p2y - p1y) - *cy;
+    *ax = dx - *cx - *bx;
+    *ay = dy - *cy - *by;
+}
+
+double line_val(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x,
+                std::int32_t y) {
+    const double X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
+    return (Y1 - Y2) * x + (X2 - X1) * y + X1 * Y2 - Y1 * X2;
+}
+
+int arrow_degrees(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh) {
+    constexpr double pi = 3.14159265358979323846;
+    float alpha = xh == x1 ? static_cast<float>(pi / 2)
+                           : static_cast<float>(std::atan(static_cast<double>(std::int64_t{yh} - y1) /
+                                                          static_cast<double>(std::int64_t{xh} - x1)));
+    if (xh < x1 || (xh == x1 && y1 > yh)) alpha = static_cast<float>(alpha - pi);
+    return static_cast<int>(std::floor(alpha * 180 * 0.3183098861837907 + 0.5));
+}
+
+void arrowhead_corners(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh,
+                       std::int32_t corners[6]) {
+    const int d = arrow_degrees(x1, y1, xh, yh);
+    const auto back = [](float trig) {
+        return static_cast<std::int32_t>(std::floor(trig * arrowlength + 0.5));
+    };
+    corners[0] = xh;
+    corners[1] = yh;
+    corners[2] = xh - back(qcos(d + arrowfan));
+    corners[3] = yh - back(qsin(d + arrowfan));
+    corners[4] = xh - back(qcos(d - arrowfan));
+    corners[5] = yh - back(qsin(d - arrowfan));
+}
+
+void arrowhead(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh) {
+    std::int32_t corners[6];
+    arrowhead_corners(x1, y1, xh, yh, corners);
+    int points[6];
+    for (int i = 0; i < 6; ++i) points[i] = static_cast<int>(corners[i]);
+    pointer_hidden guard;
+    fillpoly(3, points);
+}
+
+namespace {
+
+// The tip of an arrow on a curve: where the curve meets the border of n2's
+// box, by bisection on the curve parameter.  False when no point is found.
+bool curve_tip(node* n1, node* n2, nodelist* nl, std::int32_t* tip_x, std::int32_t* tip_y, double* tip_t) {
+    const curve_coeffs k = coeffs_of(n1, n2, nl);
+    const std::int32_t w = n2->width(), h = n2->height();
+    const std::int32_t x2 = n2->x, y2 = n2->y;
+    const std::int32_t corner_x[4] = {x2 - w, x2 + w, x2 + w, x2 - w};
+    const std::int32_t corner_y[4] = {y2 - h, y2 - h, y2 + h, y2 + h};
+    constexpr double eps = 4;
+    // Halving a parameter interval of doubles cannot go on usefully beyond this.
+    constexpr int max_steps = 200;
+
+    double vlow[4] = {}, vhigh[4] = {}, vmid[4] = {};
+    double tlow = 0, thigh = 1;
+    for (int i = 0; i < max_steps; ++i) {
+        const double tm = i == 0 ? tlow : i == 1 ? thigh : (tlow + thigh) / 2;
+        const std::int32_t px = to_pixel(curve_x(k, n1->x, tm));
+        const std::int32_t py = to_pixel(curve_y(k, n1->y, tm));
+        for (int j = 0; j < 4; ++j)
+            vmid[j] =
+                line_val(corner_x[j], corner_y[j], corner_x[(j + 1) % 4], corner_y[(j + 1) % 4], px, py);
+        if (i == 0) {
+            std::copy(vmid, vmid + 4, vlow);
+            continue;
+        }
+        if (i == 1) {
+            std::copy(vmid, vmid + 4, vhigh);
+            continue;
+        }
+        const auto changes = [&](const double* v) {
+            for (int j = 0; j < 4; ++j)
+                if (v[j] * vmid[j] < 0) return true;
+            return false;
+        };
+        bool found = false;
+        for (int j = 0; j < 4 && !found; ++j) found = -eps < vmid[j] && vmid[j] < eps;
+        if (changes(vhigh)) {
+            tlow = tm;
+            std::copy(vmid, vmid + 4, vlow);
+        } else if (found) {
+            *tip_x = px;
+            *tip_y = py;
+            *tip_t = tm;
+            return true;
+        } else if (changes(vlow)) {
+            thigh = tm;
+            std::copy(vmid, vmid + 4, vhigh);
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void draw_arrow(node* n1, node* n2, nodelist* nl, int strength) {
+    pointer_hidden guard;
+    std::int32_t xhit, yhit;
+    int quad;
+    set_hit(n1, n2, nl, n2->width(), n2->height(), &xhit, &yhit, &quad);
+    if (linecolour) {
+        const int colour = line_colour_of(strength);
+        setfillstyle(solid_fill, colour);
+        setcolor(colour);
+    }
+    if (!curve_of(nl)) {
+        arrowhead(n1->x, n1->y, xhit, yhit);
+        return;
+    }
+
+    std::int32_t px, py;
+    double tm;
+    if (!curve_tip(n1, n2, nl, &px, &py, &tm)) {
+        report_no_good_values();
+        return;
+    }
+    const curve_coeffs k = coeffs_of(n1, n2, nl);
+    double ddx = 3.0 * k.ax * tm * tm + 2.0 * k.bx * tm + k.cx;
+    double ddy = 3.0 * k.ay * tm * tm + 2.0 * k.by * tm + k.cy;
+    // No non-zero component of the direction may be shorter than a pixel.
+    if (std::fabs(ddx) > 0 && std::fabs(ddx) < 1) {
+        const double m = std::fabs(ddx);
+        ddx /= m;
+        ddy /= m;
+    }
+    if (std::fabs(ddy) > 0 && std::fabs(ddy) < 1) {
+        const double m = std::fabs(ddy);
+        ddx /= m;
+        ddy /= m;
+    }
+    arrowhead(to_pixel(px - ddx), to_pixel(py - ddy), px, py);
+}

@@ -1,0 +1,143 @@
+// Node drawing: the shape and label tables, a node's half-extents in each
+// label mode, the inside test, and the drawing of its shape and label with
+// the clipping of labels at the left edge.
+// Writes shownames and node_shape only in their reset; draw() leaves the fill
+// style, drawing colour and text justification changed.
+#include "draw/draw.h"
+
+#include <string>
+#include <string_view>
+
+#include "draw/draw_internal.h"
+#include "model/model.h"
+#include "platform/platform.h"
+
+std::int16_t shownames = 3;
+const char* const shapenames[nshapes] = {"Box", "Ellipse", "Diamond", "Shapeless"};
+namespace {
+constexpr std::array<std::int16_t, 16> start_node_shape = {3, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+}  // namespace
+std::array<std::int16_t, 16> node_shape = start_node_shape;
+
+void reset_node_state() {
+    shownames = 3;
+    node_shape = start_node_shape;
+}
+
+int node_type_of(const node* n) {
+    const int t = n->type[current_graph->curfield];
+    return t >= 0 && t < 16 ? t
+                            : 0;  // a damaged type value is drawn as value 0 rather than read past the tables
+}
+
+int node_shape_of(const node* n) {
+    return node_shape[node_type_of(n)];
+}
+
+int node_colour_of(const node* n) {
+    return current_graph->colours[current_graph->curfield][node_type_of(n)];
+}
+
+namespace {
+
+// The label of the current mode: the number, the first character, or the whole name.
+std::string label_of(const node* n) {
+    switch (shownames) {
+        case 1:
+            return std::to_string(getindex(n));
+        case 2:
+            return n->name.substr(0, 1);
+        default:
+            return n->name;
+    }
+}
+
+// Half-extents for a given label and shape; the 8x8 font is selected first.
+int half_width(std::string_view label, int shape) {
+    settextstyle(default_font, horiz_dir, 1);
+    const int w = shownames == 0 ? 4 : textwidth(label) / 2 + 3;
+    return shape == shape_diamond ? w * 3 / 2 : w;
+}
+
+int half_height(std::string_view name, int shape) {
+    settextstyle(default_font, horiz_dir, 1);
+    const int h = shownames == 0 ? 4 : textheight(name) / 2 + 3;
+    return shape == shape_diamond ? h * 3 / 2 : h;
+}
+
+}  // namespace
+
+int node::width() const {
+    return half_width(label_of(this), node_shape_of(this));
+}
+
+int node::height() const {
+    return half_height(name, node_shape_of(this));
+}
+
+int node::onscreen() const {
+    const int w = width();
+    const int h = height();
+    return x - w > 0 && x + w < curmaxx && y - h > 0 && y + h < curmaxy;
+}
+
+void node::draw() const {
+    pointer_hidden guard;
+    const int shape = node_shape_of(this);
+    const int colour = node_colour_of(this);
+    // In the number and initial modes the label stands in for the name, also when measuring.
+    const std::string label = label_of(this);
+    const int w = half_width(label, shape);
+    const int h = half_height(shownames == 1 || shownames == 2 ? label : name, shape);
+    const int cx = x;
+    const int cy = y;
+
+    if (colourp) {
+        setfillstyle(solid_fill, shape == shape_shapeless ? main_bk : colour);
+        setcolor(colour == main_bk ? main_fore : colour);
+    } else {
+        setfillstyle(solid_fill, main_bk);
+        setcolor(main_fore);
+    }
+
+    switch (shape) {
+        case shape_box:
+            bar(cx - w, cy - h, cx + w, cy + h);
+            if (!colourp) rectangle(cx - w, cy - h, cx + w, cy + h);
+            break;
+        case shape_ellipse:
+            fillellipse(cx, cy, w, h);
+            break;
+        case shape_diamond: {
+            const int corners[8] = {cx - w, cy, cx, cy - h, cx + w, cy, cx, cy + h};
+            fillpoly(4, corners);
+            break;
+        }
+        default:  // shapeless, and shape numbers the table does not know
+            break;
+    }
+
+    if (colourp)
+        setcolor(colour == main_fore ? main_bk : main_fore);
+    else
+        setcolor(main_fore);
+
+    if (shownames == 0) return;
+    const int tw2 = textwidth(label) / 2;
+    if (cx - tw2 > 0) {
+        settextjustify(center_text, 1);
+        outtextxy(cx, cy, label);
+    } else if (cx + tw2 > 0) {
+        // The label would start left of the viewport: drop whole characters until it fits.
+        int start = cx - tw2;
+        std::string_view rest = label;
+        while (start < 0 && !rest.empty()) {
+            start += textwidth(rest.substr(0, 1));
+            rest.remove_prefix(1);
+        }
+        if (!rest.empty()) {
+            settextjustify(left_text, 1);
+            outtextxy(start, cy, rest);
+        }
+    }
+}
