@@ -7,6 +7,7 @@
 #include "draw/draw.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "support/netbuild.h"
 
 namespace {
 
@@ -120,17 +121,17 @@ node* add_user_node(const char* name, float ux, float uy, int type = 1) {
     return n;
 }
 
-TEST(scale_coords, puts_the_extreme_shapes_five_pixels_inside_the_area) {
-    shownames = 0;  // boxes of half-extents 4 by 4
-    node* a = add_user_node("a", -3, 10);
-    node* b = add_user_node("b", 5, -2);
-    node* c = add_user_node("c", 1, 4);
-    node* d = add_user_node("d", 9, 30);
-    scale_coords(current_graph);
-    EXPECT_EQ(current_graph->left, a);
-    EXPECT_EQ(current_graph->right, d);
-    EXPECT_EQ(current_graph->top, b);
-    EXPECT_EQ(current_graph->bottom, d);
+using scale_coords_net = net_test;
+
+TEST_F(scale_coords_net, puts_the_extreme_shapes_five_pixels_inside_the_area) {
+    shownames = 0;  // half-extents 4 by 4
+    graph* g = net("a b c d; a@@-3,10 b@@5,-2 c@@1,4 d@@9,30");
+    node *a = nth_node(g, 1), *b = nth_node(g, 2), *c = nth_node(g, 3), *d = nth_node(g, 4);
+    scale_coords(g);
+    EXPECT_EQ(g->left, a);
+    EXPECT_EQ(g->right, d);
+    EXPECT_EQ(g->top, b);
+    EXPECT_EQ(g->bottom, d);
     EXPECT_EQ(a->x, 9);
     EXPECT_EQ(d->x, 623);
     EXPECT_EQ(b->y, 9);
@@ -153,47 +154,37 @@ TEST(scale_coords, the_shapes_of_the_extreme_nodes_set_the_margins) {
     EXPECT_EQ(b->y, 451 - 7 - 5);
 }
 
-TEST(scale_coords, a_single_coordinate_lands_on_the_centre_line) {
+TEST_F(scale_coords_net, a_single_coordinate_lands_on_the_centre_line) {
     shownames = 0;
-    node* a = add_user_node("a", 2, 5);
-    node* b = add_user_node("b", 2, 7);
-    scale_coords(current_graph);
-    EXPECT_EQ(a->x, 316);
-    EXPECT_EQ(b->x, 316);
-    EXPECT_EQ(a->y, 9);
-    EXPECT_EQ(b->y, 442);
+    graph* g = net("a b; a@@2,5 b@@2,7");
+    scale_coords(g);
+    EXPECT_EQ(nth_node(g, 1)->x, 316);
+    EXPECT_EQ(nth_node(g, 2)->x, 316);
+    EXPECT_EQ(nth_node(g, 1)->y, 9);
+    EXPECT_EQ(nth_node(g, 2)->y, 442);
 
-    node* only = newnode();
-    only->name = "only";
-    graph* one = newgraph();
-    one->nodes = only;
+    graph* one = net("only; only@@7,7");
     scale_coords(one);
-    EXPECT_EQ(only->x, 316);
-    EXPECT_EQ(only->y, 225);
-    EXPECT_EQ(one->left, only);
-    EXPECT_EQ(one->bottom, only);
-    destroy_graph(one);
+    EXPECT_EQ(nth_node(one, 1)->x, 316);
+    EXPECT_EQ(nth_node(one, 1)->y, 225);
+    EXPECT_EQ(one->left, nth_node(one, 1));
+    EXPECT_EQ(one->bottom, nth_node(one, 1));
 
-    graph* empty = newgraph();
+    graph* empty = net("");
     scale_coords(empty);  // nothing to fit
     EXPECT_EQ(empty->left, nullptr);
-    destroy_graph(empty);
 }
 
-TEST(scale_coords, the_earliest_of_equal_extremes_wins_and_hidden_nodes_count) {
+TEST_F(scale_coords_net, the_earliest_of_equal_extremes_wins_and_hidden_nodes_count) {
     shownames = 0;
-    node* a = add_user_node("a", 0, 0);
-    node* b = add_user_node("b", 0, 0);
-    node* c = add_user_node("c", 5, 5);
-    node* d = add_user_node("d", 5, 5);
-    takeout(current_graph, a);
-    scale_coords(current_graph);
-    EXPECT_EQ(current_graph->left, a);
-    EXPECT_EQ(current_graph->top, a);
-    EXPECT_EQ(current_graph->right, c);
-    EXPECT_EQ(current_graph->bottom, c);
-    EXPECT_EQ(b->x, 9);
-    EXPECT_EQ(d->x, 623);
+    graph* g = net("a b c d; a@@0,0 b@@0,0 c@@5,5 d@@5,5 !a");
+    scale_coords(g);
+    EXPECT_EQ(g->left, nth_node(g, 1));
+    EXPECT_EQ(g->top, nth_node(g, 1));
+    EXPECT_EQ(g->right, nth_node(g, 3));
+    EXPECT_EQ(g->bottom, nth_node(g, 3));
+    EXPECT_EQ(nth_node(g, 2)->x, 9);
+    EXPECT_EQ(nth_node(g, 4)->x, 623);
 }
 
 TEST(zoom_coords, maps_the_rectangle_onto_the_area) {
