@@ -11,4 +11,5 @@ void reset_program_state() {
     reset_platform_state();
     reset_model_state();
     reset_draw_state();
+    reset_dialog_state();
 }
