@@ -85,3 +85,106 @@ std::string_view step_over(std::string_view line, std::string* cpy, int words);
 // The next decimal digit of text from *pos on (other characters are skipped);
 // *pos moves behind it.  -1 at the end of the text.
 int adj_get(std::string_view text, std::size_t* pos);
+
+// ------------------------------------------------ native network file: reading (read_vx.cpp)
+
+// A file name without its extension: cut at the first '.' of its last path
+// component, so that "./net.vx" gives "./net" (the stem offered as the default name).
+std::string file_stem(std::string_view name);
+
+// A new graph (not current) with net's nodes in file order, their lines (children
+// in matrix order, each put in front; parents built from them), fields, values,
+// colours, shapes and coordinate extents.  size = fullsize = the node count; changed 0.
+graph* build_graph(const vx_network& net);
+
+// The index of val among the values of field in g (exact comparison); a new value
+// is appended.  A 17th value is not stored: the status line warns and 0 is returned.
+int find_or_add_field(int field, std::string_view val, graph* g);
+
+// Asks "How should I make node coordinates?" and places the nodes of current_graph:
+// "Circle" (and a cancelled question) and "Random" as the Display menu does; "MDS"
+// and "Anneal" on a circle until those layouts exist.  Returns 1 once placed.
+int choose_coords();
+
+// Reads the native file `name` into a new graph.  On success the new graph is
+// current_graph (with replacep set the previous one is released first, which asks
+// to save it when changed), laid out on the screen and returned, unchanged.  On
+// failure a notice names the reason (and line) and null is returned; current_graph,
+// the display and the settings are as they were; only cur_file holds the new stem.
+graph* read_vx(const char* name, char replacep);
+
+// ------------------------------------------------ native network file: writing (save_vx.cpp)
+
+extern std::int16_t
+    screen_names;  // "Save names as on screen?": 1 writes node names as the display shows them
+
+// How many lines between shown nodes of g have a strength outside 1 to 9, which
+// the one-digit matrix cells can't hold (such strengths are written as 1 or 9).
+int vx_strengths_out_of_range(const graph& g);
+
+// The native file for g as save_vexlo writes it: `file` goes on the count line,
+// h is the drawing area's height (the file's y axis points up), names_mode is
+// the display's label mode to write names in (1 numbers, 2 initials, else whole
+// names).  Names, values and field names are written as single words: white
+// space in them becomes '_' and an empty or missing one is written "_".
+std::string vx_text(const graph& g, std::string_view file, int h, int names_mode);
+
+// Writes current_graph to `file` (opened through openok, replaced only when every
+// byte is written) and clears changed.  Asks first when some strengths are outside
+// 1 to 9; a refusal, a declined overwrite or a failed write leaves changed as it was.
+void save_vexlo(const char* file);
+
+// ------------------------------------------------ saving (save.cpp)
+
+// A file being written in place of another: the bytes go to a temporary file
+// beside the target, which replaces the target (rename) only once finish() has
+// written, flushed and synced every byte.  Dropped unfinished, it removes the
+// temporary file and the target stays as it was.
+class save_file {
+  public:
+    save_file() = default;
+    save_file(std::string target, std::string temp, std::FILE* fp);
+    save_file(save_file&& other) noexcept;
+    save_file& operator=(save_file&& other) noexcept;
+    ~save_file();
+
+    explicit operator bool() const { return fp_ != nullptr; }
+    std::FILE* fp() const { return fp_; }                  // where the writer writes
+    const std::string& target() const { return target_; }  // the file that will be replaced
+
+    // Flushes, syncs and closes the temporary file and puts it in the target's
+    // place.  False (temporary file removed, target untouched) when any step or
+    // any earlier write failed.  No notice: see close_saved.
+    bool finish();
+
+  private:
+    void discard();  // closes and removes an unfinished temporary file
+    std::string target_, temp_;
+    std::FILE* fp_ = nullptr;
+};
+
+// Opens a save_file for target, with no question and no notice: the temporary
+// file is made in target's directory with target's permissions (a new file gets
+// the usual ones); a symbolic link is followed, so the link stays.  Empty when the
+// temporary file can't be made or target exists and may not be written.
+save_file open_replacing(const std::string& target);
+
+// Opens file for writing after asking "File %s exists. Do you want to overwrite
+// it?" when it exists (any answer but Yes gives an empty save_file, silently);
+// when it can't be opened the notice "Cannot open file %s for writing." is shown.
+save_file openok(const char* file);
+
+// finish(), and on failure the notice "Cannot write file %s.".  True when saved.
+bool close_saved(save_file& out);
+
+// The save dialog: refuses a network without shown nodes ("There are no nodes to
+// save."), warns about hidden nodes, asks for the file name in the status line
+// offering the network's name with ext, and calls savefunc with the answer.
+void generic_save(const char* fmt, const char* ext, void (*savefunc)(const char* file));
+
+// The menu command "Vexlo" of the save menu: the native file, then a redraw.
+void do_save();
+
+// The release question of destroy_graph: "Graph has changed - save it?" (default
+// No); unless the answer is No the current graph is saved with do_save.
+void ask_to_save(graph* g);

@@ -1,0 +1,104 @@
+// Saving: the file writer that replaces a file only once its new content is
+// safely on disk (save_file, open_replacing), the overwrite question openok,
+// the save dialog generic_save, the native save command do_save and the
+// release question of a changed network (ask_to_save).
+#include "files/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+#include "draw/draw.h"
+#include "interact/interact.h"
+#include "shell/shell.h"
+
+save_file::save_file(std::string target, std::string temp, std::FILE* fp)
+    : target_(std::move(target)), temp_(std::move(temp)), fp_(fp) {}
+
+save_file::save_file(save_file&& other) noexcept
+    : target_(std::move(other.target_)),
+      temp_(std::move(other.temp_)),
+      fp_(std::exchange(other.fp_, nullptr)) {}
+
+save_file& save_file::operator=(save_file&& other) noexcept {
+    if (this != &other) {
+        discard();
+        target_ = std::move(other.target_);
+        temp_ = std::move(other.temp_);
+        fp_ = std::exchange(other.fp_, nullptr);
+    }
+    return *this;
+}
+
+save_file::~save_file() {
+    discard();
+}
+
+void save_file::discard() {
+    if (!fp_) return;
+    std::fclose(fp_);
+    fp_ = nullptr;
+    ::unlink(temp_.c_str());
+}
+
+bool save_file::finish() {
+    if (!fp_) return false;
+    bool ok = std::fflush(fp_) == 0 && !std::ferror(fp_);
+    ok = ok && ::fsync(fileno(fp_)) == 0;
+    ok = std::fclose(fp_) == 0 && ok;
+    fp_ = nullptr;
+    ok = ok && std::rename(temp_.c_str(), target_.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp_.c_str());
+        return false;
+    }
+    // The rename itself is made durable by syncing the directory; a failure here
+    // no longer endangers the old file, which is already replaced whole.
+    const std::size_t slash = target_.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target_.substr(0, slash));
+    if (const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+save_file open_replacing(const std::string& target) {
+    std::string path = target;
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists) {
+        struct stat lst {};
+        if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+            // Replace the file the link points at, so that the link stays a link.
+            if (char* real = ::realpath(path.c_str(), nullptr)) {
+                path = real;
+                std::free(real);
+            }
+        }
+        if (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0) return {};
+    }
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return {};
+    mode_t mode;
+    if (exists) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    std::FILE* fp = ::fdopen(fd, "w");
+    if (!fp) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return {};
+    }
+    return save_file(path, std::move(temp), fp);
+}
