@@ -12,4 +12,7 @@ void reset_program_state() {
     reset_model_state();
     reset_draw_state();
     reset_dialog_state();
+    reset_display_state();
+    reset_status_state();
+    reset_scrollbar_state();
 }

@@ -1,0 +1,76 @@
+// Speed of the full redraw: display_graph on networks of 100, 1,000 and 5,000
+// nodes with about three lines per node, all straight or one line in ten curved.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "draw/draw.h"
+#include "model/model.h"
+#include "shell/shell.h"
+
+namespace {
+
+// A network of n labelled nodes scattered over the drawing area, in every
+// shape, each with three lines to random others; curved_every > 0 curves
+// every that many-th line between nodes well apart.
+graph* scattered(int n, int curved_every) {
+    std::mt19937 rng(42);
+    std::uniform_int_distribution<int> x(10, 620), y(10, 440), other(0, n - 1), type(0, 9);
+    graph* g = newgraph();
+    std::vector<node*> nodes;
+    node** tail = &g->nodes;
+    for (int i = 0; i < n; ++i) {
+        node* v = newnode();
+        v->name = "n" + std::to_string(i);
+        v->x = x(rng);
+        v->y = y(rng);
+        v->type[0] = static_cast<std::int16_t>(type(rng));
+        *tail = v;
+        tail = &v->next;
+        nodes.push_back(v);
+    }
+    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    int lines = 0;
+    for (node* a : nodes)
+        for (int k = 0; k < 3; ++k) {
+            node* b = nodes[other(rng)];
+            if (b == a || member(b, a->children)) continue;
+            a->children = cons(b, a->children);
+            b->parents = cons(a, b->parents);
+            // Curves only between nodes well apart: a curve that stays inside its
+            // target's box finds no border crossing, and its arrowhead then waits for a key.
+            const bool apart = std::abs(a->x - b->x) > 40 && std::abs(a->y - b->y) > 40;
+            if (curved_every > 0 && apart && ++lines % curved_every == 0) {
+                if (bezier* c = make_curve(a->children)) *c = {0.1f, 0.6f, 0.5f, 1.2f};
+            }
+        }
+    return g;
+}
+
+void redraw(benchmark::State& state, int curved_every) {
+    reset_program_state();
+    colourp = 1;
+    set_up_colours();
+    destroy_graph(current_graph);
+    current_graph = scattered(static_cast<int>(state.range(0)), curved_every);
+    for (auto _ : state) {
+        display_graph(current_graph);
+        benchmark::ClobberMemory();
+    }
+    state.counters["nodes"] = static_cast<double>(state.range(0));
+}
+
+void bm_display_graph_straight(benchmark::State& state) {
+    redraw(state, 0);
+}
+void bm_display_graph_curves(benchmark::State& state) {
+    redraw(state, 10);
+}
+
+BENCHMARK(bm_display_graph_straight)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_display_graph_curves)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

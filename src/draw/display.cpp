@@ -1,0 +1,135 @@
+// The one full redraw (display_graph): frame, lines, arrowheads, nodes, then the
+// overview picture while zoomed and the scroll bars.  Also the overview itself
+// (display_small_graph) and the isolate test used by hiding and the layouts.
+#include "draw/draw.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "interact/interact.h"
+#include "model/model.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+std::int16_t showsmall = 1;
+
+namespace {
+
+constexpr int small_left = 540;  // the overview picture's screen rectangle
+constexpr int small_right = 639;
+constexpr int small_top = 0;
+constexpr int small_bottom = 74;
+
+// trunc(v) as a screen coordinate, kept well inside the int range.
+int trunc_pixel(double v) {
+    return static_cast<int>(std::clamp(v, -30000.0, 30000.0));
+}
+
+}  // namespace
+
+void display_graph(graph* g) {
+    hide_pointer();
+    unset_graph_viewport();
+    initscreen();
+
+    set_graph_viewport();
+    settextstyle(default_font, horiz_dir, 1);
+    setcolor(main_fore);
+    linesettingstype saved;
+    getlinesettings(&saved);
+
+    for (node* n = g->nodes; n; n = n->next) {
+        if (!n->isin) continue;
+        for (nodelist* c = n->children; c; c = c->next) {
+            if (!c->node->isin) continue;
+            if (linecolour)
+                setcolor(line_colour_of(c->strength));
+            else
+                setlinestyle(line_style_of(c->strength), saved.upattern, line_thick_of(c->strength));
+            myline(n, c->node, c);
+        }
+    }
+
+    setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
+    setcolor(main_fore);
+    setfillstyle(solid_fill, colourp ? main_fore : 15);
+
+    if (arrows) {
+        for (node* n = g->nodes; n; n = n->next) {
+            if (!n->isin) continue;
+            for (nodelist* c = n->children; c; c = c->next)
+                if (c->node->isin) draw_arrow(n, c->node, c, c->strength);
+        }
+    }
+
+    for (node* n = g->nodes; n; n = n->next)
+        if (n->isin) n->draw();
+
+    unset_graph_viewport();
+    if (zoomed && showsmall) display_small_graph(g);
+    show_bars();
+    show_pointer();
+}
+
+void display_small_graph(graph* g) {
+    hide_pointer();
+    unset_graph_viewport();
+    std::int32_t l, t, r, b;
+    bounding_box(&l, &t, &r, &b, g);
+
+    setfillstyle(solid_fill, colourp ? 0 : main_bk);
+    bar(small_left, small_top, small_right, small_bottom);
+
+    // Without a shown node (an empty box) there is nothing to map: the overview
+    // stays an empty black picture, with no frame.
+    if (r <= l || b <= t) {
+        show_pointer();
+        return;
+    }
+    const double xs = 99.0 / (r - l);
+    const double ys = 74.0 / (b - t);
+    auto px = [&](std::int32_t x) { return trunc_pixel(small_left + (static_cast<double>(x) - l) * xs); };
+    auto py = [&](std::int32_t y) { return trunc_pixel((static_cast<double>(y) - t) * ys); };
+
+    setcolor(main_fore);
+    for (node* n = g->nodes; n; n = n->next) {
+        if (!n->isin) continue;
+        for (nodelist* c = n->children; c; c = c->next)
+            if (c->node->isin) line(px(n->x), py(n->y), px(c->node->x), py(c->node->y));
+    }
+
+    for (node* n = g->nodes; n; n = n->next) {
+        if (!n->isin) continue;
+        setfillstyle(solid_fill, colourp ? node_colour_of(n) : main_fore);
+        const int x = px(n->x);
+        const int y = py(n->y);
+        bar(x - 1, y - 1, x + 1, y + 1);
+    }
+
+    setcolor(colourp ? 4 : main_fore);
+    const int L = std::min(trunc_pixel(-static_cast<double>(l) * xs) + small_left, small_right);
+    const int T = std::max(trunc_pixel((20 - static_cast<double>(t)) * ys), 0);
+    const int R = std::min(trunc_pixel((640 - static_cast<double>(l)) * xs) + small_left, small_right);
+    const int B = std::max(trunc_pixel((480 - static_cast<double>(t)) * ys), 0);
+    rectangle(L, T, R, B);
+    show_pointer();
+}
+
+int is_isolate(const node* n) {
+    for (const nodelist* c = n->children; c; c = c->next)
+        if (c->node != n && c->node->isin) return 0;
+    for (const nodelist* c = n->parents; c; c = c->next)
+        if (c->node != n && c->node->isin) return 0;
+    return 1;
+}
+
+int num_isolates(const graph* g) {
+    int count = 0;
+    for (const node* n = g->nodes; n; n = n->next)
+        if (n->isin && is_isolate(n)) ++count;
+    return count;
+}
+
+void reset_display_state() {
+    showsmall = 1;
+}
