@@ -188,3 +188,79 @@ void do_save();
 // The release question of destroy_graph: "Graph has changed - save it?" (default
 // No); unless the answer is No the current graph is saved with do_save.
 void ask_to_save(graph* g);
+
+// ------------------------------------------------------- printer settings
+// Set by the settings table (opts), the option dialogs and network files;
+// read by the PostScript and HP-GL exports.  "int" settings are 16-bit.
+
+extern std::int16_t encapsulated;  // 1: PostScript output is encapsulated
+extern std::int16_t fontsize;      // PostScript font size in points
+extern std::int16_t fontmargin;    // PostScript margin around node names
+extern float linewidth;            // PostScript line width
+extern std::int16_t colour;        // 1: printed pictures use colour
+extern float width;                // printed picture width in inches
+extern float height;               // printed picture height in inches
+extern std::int16_t preserve;      // 1: keep the drawing's aspect ratio on paper
+extern float left;                 // left edge of the picture on paper, inches
+extern float bottom;               // bottom edge of the picture on paper, inches
+
+// Puts the printer settings back to their start-up values.
+void reset_printer_settings();
+
+// ----------------------------------------------------- configuration file
+
+constexpr std::size_t config_line_limit =
+    99;  // characters read per configuration line; longer lines come in pieces
+
+// Applies one "name = value" line to the settings of opts.  Returns 1 when the
+// line names a setting (even when its value can't be read, which leaves the
+// setting as it was), 0 when it names none.  The value starts after the first
+// "="; a line naming a setting without any "=" changes nothing.
+int parse_option(std::string_view line);
+
+// Applies a whole configuration file held in memory: every line (in pieces of
+// at most config_line_limit characters) goes to parse_option, and a line that
+// starts with "colour" or "color" in its first column then resets the seven
+// screen colours to the scheme of the colour mode just read.
+void apply_config_text(std::string_view text);
+
+// The console before graphics start: the standard output, or null with
+// --script, whose standard output carries the transcript.
+std::FILE* console_out();
+
+// Writes console text to out (unless null) and each of its lines to the
+// transcript as "console: LINE".
+void console_write(std::FILE* out, std::string_view text);
+
+// Where the console phase reads keys and writes its questions.
+struct config_console {
+    std::FILE* in;   // keys: raw single keys when a terminal, else one character each; end of input is "n"
+    std::FILE* out;  // messages and questions, or null for the transcript alone
+};
+
+// Reads config.vx3 from the current directory, else from $VXHOME; without
+// either holds the first-start dialogue (colour screen? create the file?).
+// Runs before graphics start.  The console variant is for tests.
+void read_config();
+void read_config(const config_console& console);
+
+// The configuration file text: the header with the given date (asctime form,
+// without its newline), the colour line and, on a colour screen, the seven
+// screen colours; full adds the arrows and names lines of save_config.
+std::string config_text(std::string_view date, bool full);
+
+// The local date and time in asctime form, without the newline.
+std::string config_date();
+
+// Writes text to path through a temporary file beside it, renamed over path
+// once written and flushed; when keep_old is set an existing path first
+// becomes its name with the last three characters replaced by "old".
+// Returns false (and leaves path as it was) when the file can't be written.
+bool write_config_file(const std::string& path, std::string_view text, bool keep_old);
+
+// The path save_config writes: $VXHOME/config.vx3, else config.vx3 here.
+std::string config_save_path();
+
+// The menu command "Save" under Display, Style: after asking, writes the
+// screen colours, the arrows switch and the name mode to the configuration file.
+void save_config();

@@ -4,6 +4,9 @@
 #include "shell/shell.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -21,6 +24,15 @@ constexpr option options[] = {
      "replay the actions in FILE with no window"},
     {"--transcript", "FILE", [](command_line& c, const char* v) { c.transcript = v; },
      "write the session transcript to FILE"},
+    {"--seed", "N",
+     [](command_line& c, const char* v) {
+         std::uint32_t n = 0;
+         const char* end = v + std::strlen(v);
+         const auto [stop, ec] = std::from_chars(v, end, n);
+         c.seed_error = ec != std::errc{} || stop != end || v == end;
+         if (!c.seed_error) c.seed = n;
+     },
+     "start the random numbers from N (repeatable layouts)"},
     {"--help", nullptr, [](command_line& c, const char*) { c.help = true; }, "print this help and stop"},
     {"--version", nullptr, [](command_line& c, const char*) { c.version = true; },
      "print the version and stop"},
@@ -78,6 +90,10 @@ bool parse_args(int argc, const char* const* argv, command_line* out, std::strin
             value = argv[++i];
         }
         found->apply(*out, value);
+        if (out->seed_error) {
+            *error = "--seed needs a whole number from 0 to 4294967295";
+            return false;
+        }
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "shell/shell.h"
 
 #include "draw/draw.h"
+#include "files/files.h"
 #include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
@@ -15,4 +16,6 @@ void reset_program_state() {
     reset_display_state();
     reset_status_state();
     reset_scrollbar_state();
+    reset_settings_state();
+    reset_printer_settings();
 }

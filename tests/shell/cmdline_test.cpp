@@ -25,6 +25,9 @@ TEST(cmdline, options_and_the_first_name) {
     EXPECT_TRUE(c.help);
     EXPECT_TRUE(c.version);
     EXPECT_EQ(c.network, "--odd-name");
+    EXPECT_FALSE(c.seed);
+    ASSERT_TRUE(parse({"--seed", "4294967295"}, &c, &error));
+    EXPECT_EQ(c.seed, 4294967295u);
     ASSERT_TRUE(parse({}, &c, &error));
     EXPECT_EQ(c.network, "");
 }
@@ -40,6 +43,11 @@ TEST(cmdline, errors) {
         {{"-x"}, "unknown option -x"},
         {{"net.vx", "--script"}, "--script needs FILE"},
         {{"--help=yes"}, "--help takes no value"},
+        {{"--seed", "twelve"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--seed=-1"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--seed", "12x"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--seed="}, "--seed needs a whole number from 0 to 4294967295"},
     };
     for (const bad_case& b : cases) {
         command_line c;
@@ -51,7 +59,7 @@ TEST(cmdline, errors) {
 
 TEST(cmdline, usage_lists_every_option) {
     std::string u = usage_text();
-    for (const char* o : {"--script FILE", "--transcript FILE", "--help", "--version"})
+    for (const char* o : {"--script FILE", "--transcript FILE", "--seed N", "--help", "--version"})
         EXPECT_NE(u.find(o), std::string::npos) << o;
 }
 }  // namespace

@@ -1,0 +1,378 @@
+// The settings parser, the configuration reader with its first-start
+// dialogue, and the configuration writer.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "draw/draw.h"
+#include "files/files.h"
+#include "shell/shell.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ------------------------------------------------------------ parse_option
+
+struct parse_case {
+    const char* line;
+    int returns;
+    std::int16_t* ival;  // the int setting looked at, or null
+    float* fval;         // the real setting looked at, or null
+    double before;       // its value before the line
+    double after;        // its value after the line
+};
+
+const parse_case parse_cases[] = {
+    {"main bk = lightblue", 1, &main_bk, nullptr, 3, 9},
+    {"main bk = lightblue please", 1, &main_bk, nullptr, 3, 9},
+    {"main bk = LightBlue", 1, &main_bk, nullptr, 3, 3},  // colour names are case-sensitive
+    {"main bk = lightbluish", 1, &main_bk, nullptr, 3, 3},
+    {"main bk=white", 1, &main_bk, nullptr, 3, 15},
+    {" \t main bk = blue\n", 1, &main_bk, nullptr, 3, 1},
+    {"main bk = ", 1, &main_bk, nullptr, 3, 3},
+    {"main bkground = red", 1, &main_bk, nullptr, 3, 4},  // whatever follows the name is ignored
+    {"main bk blue", 1, &main_bk, nullptr, 3, 3},         // no "=": nothing changes
+    {"Main bk = blue", 0, &main_bk, nullptr, 3, 3},       // setting names are case-sensitive
+    {"main  bk = blue", 0, &main_bk, nullptr, 3, 3},
+    {"scroll fore = darkgray\n", 1, &scroll_fore, nullptr, 0, 8},
+    {"top highlight = lightmagenta", 1, &top_highlight, nullptr, 0, 13},
+    {"arrows = Yes", 1, &arrows, nullptr, 0, 1},
+    {"arrows = no", 1, &arrows, nullptr, 1, 0},
+    {"arrows =", 1, &arrows, nullptr, 1, 0},
+    {"arrows = 1", 1, &arrows, nullptr, 1, 0},
+    {"arrows=y", 1, &arrows, nullptr, 0, 1},
+    {"arrows please = y", 1, &arrows, nullptr, 0, 1},
+    {"arrows = y = n", 1, &arrows, nullptr, 0, 1},  // the value starts after the first "="
+    {"colour = y", 1, &colourp, nullptr, 0, 1},
+    {"color = yes", 1, &colourp, nullptr, 0, 1},
+    {"printer colour = y", 1, &colour, nullptr, 0, 1},
+    {"printer color = Y", 1, &colour, nullptr, 0, 1},
+    {"encapsulated ps = y", 1, &encapsulated, nullptr, 0, 1},
+    {"preserve aspect = y", 1, &preserve, nullptr, 0, 1},
+    {"font size = 10", 1, &fontsize, nullptr, 12, 10},
+    {"font size = big", 1, &fontsize, nullptr, 12, 12},
+    {"font size = 7pt", 1, &fontsize, nullptr, 12, 7},
+    {"font size = -3", 1, &fontsize, nullptr, 12, -3},
+    {"font size = +-3", 1, &fontsize, nullptr, 12, 12},
+    {"font size = 99999999999", 1, &fontsize, nullptr, 12, 12},
+    {"font size = 40000", 1, &fontsize, nullptr, 12, 12},  // beyond a 16-bit setting
+    {"font size = -32768", 1, &fontsize, nullptr, 12, -32768},
+    {"font margin = +5", 1, &fontmargin, nullptr, 3, 5},
+    {"line width = 1.5", 1, nullptr, &linewidth, 0.5, 1.5},
+    {"line width = wide", 1, nullptr, &linewidth, 0.5, 0.5},
+    {"line width = nan", 1, nullptr, &linewidth, 0.5, 0.5},
+    {"line width = inf", 1, nullptr, &linewidth, 0.5, 0.5},
+    {"line width = 1e40", 1, nullptr, &linewidth, 0.5, 0.5},
+    {"line width = .", 1, nullptr, &linewidth, 0.5, 0.5},
+    {"printer width = 7", 1, nullptr, &width, 5, 7},
+    {"printer height = 2.5e0in", 1, nullptr, &height, 5, 2.5},
+    {"printer left = -0.5", 1, nullptr, &left, 1, -0.5},
+    {"printer bottom = .25", 1, nullptr, &bottom, 1, 0.25},
+    {"sizes = 3", 0, &fontsize, nullptr, 12, 12},
+    {"", 0, nullptr, nullptr, 0, 0},
+    {"= y", 0, nullptr, nullptr, 0, 0},
+};
+
+TEST(parse_option, applies_one_line) {
+    for (const parse_case& c : parse_cases) {
+        reset_program_state();
+        if (c.ival) *c.ival = static_cast<std::int16_t>(c.before);
+        if (c.fval) *c.fval = static_cast<float>(c.before);
+        EXPECT_EQ(parse_option(c.line), c.returns) << c.line;
+        if (c.ival) {
+            EXPECT_EQ(*c.ival, static_cast<int>(c.after)) << c.line;
+        }
+        if (c.fval) {
+            EXPECT_FLOAT_EQ(*c.fval, static_cast<float>(c.after)) << c.line;
+        }
+    }
+}
+
+TEST(parse_option, table_has_the_names_in_order) {
+    ASSERT_EQ(optsize, 21);
+    EXPECT_STREQ(opts[0].name, "arrows");
+    EXPECT_STREQ(opts[2].name, "color");
+    EXPECT_STREQ(opts[20].name, "printer bottom");
+    // No name may start another: the first match would hide the later row.
+    for (const optstruct& a : opts)
+        for (const optstruct& b : opts)
+            if (&a != &b) {
+                EXPECT_FALSE(std::string_view(a.name).starts_with(b.name)) << a.name << " / " << b.name;
+            }
+    for (const optstruct& r : opts) EXPECT_NE(r.ival == nullptr, r.fval == nullptr) << r.name;
+}
+
+// ------------------------------------------------- reading a configuration
+
+struct screen_colours {
+    int colourp, top_bk, main_bk, top_highlight, top_fore, main_fore, scroll_bk, scroll_fore;  // as read back
+    bool operator==(const screen_colours&) const = default;
+};
+
+screen_colours current_colours() {
+    return {colourp, top_bk, main_bk, top_highlight, top_fore, main_fore, scroll_bk, scroll_fore};
+}
+
+std::ostream& operator<<(std::ostream& o, const screen_colours& s) {
+    return o << "colourp " << s.colourp << " top_bk " << s.top_bk << " main_bk " << s.main_bk << " highlight "
+             << s.top_highlight << " top_fore " << s.top_fore << " main_fore " << s.main_fore << " scroll "
+             << s.scroll_bk << "/" << s.scroll_fore;
+}
+
+constexpr screen_colours colour_scheme = {1, 7, 8, 4, 0, 14, 7, 8};
+constexpr screen_colours mono_scheme = {0, 15, 15, 0, 0, 0, 15, 0};
+constexpr screen_colours all_black = {0, 0, 0, 0, 0, 0, 0, 0};
+
+struct config_case {
+    const char* name;
+    std::string text;
+    screen_colours after;
+};
+
+const config_case config_cases[] = {
+    {"only colour = n", "colour = n\n", mono_scheme},
+    {"no colour line", "arrows = n\n", all_black},
+    {"colour then main bk", "colour = y\nmain bk = blue\n", {1, 7, 1, 4, 0, 14, 7, 8}},
+    {"main bk then colour", "main bk = blue\ncolour = y\n", colour_scheme},
+    {"blank before colour", " colour = y\n", {1, 0, 0, 0, 0, 0, 0, 0}},
+    {"color, no final newline", "color = y", colour_scheme},
+    {"header and comments", "Vexlo 3 config file created today\n\n# my colours\ncolour = y\n", colour_scheme},
+    {"later lines override",
+     "colour = y\nmain bk = blue\nmain bk = red\ncolour = n\ntop fore = white\n",
+     {0, 15, 15, 0, 15, 0, 15, 0}},
+    {"CRLF line ends", "colour = y\r\nmain bk = green\r\n", {1, 7, 2, 4, 0, 14, 7, 8}},
+    // A line over 99 characters is read in pieces: the piece after the first
+    // 99 characters is a line of its own, here a colour line.
+    {"long line, colour piece", std::string(99, 'x') + "colour = y\n", colour_scheme},
+    {"long line, value cut off", "colour = y\nmain bk = " + std::string(95, ' ') + "blue\n", colour_scheme},
+    {"zero byte ends a line",
+     std::string("colour = y\0main bk = blue\nmain fore = red\n", 41),
+     {1, 7, 8, 4, 0, 4, 7, 8}},
+};
+
+TEST(read_config, lines_apply_in_order) {
+    for (const config_case& c : config_cases) {
+        reset_program_state();
+        colourp = 0;
+        top_bk = main_bk = top_highlight = top_fore = main_fore = scroll_bk = scroll_fore = 0;
+        apply_config_text(c.text);
+        EXPECT_EQ(current_colours(), c.after) << c.name;
+    }
+}
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_file(const fs::path& p, std::string_view text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+// The first line's date replaced by <date>, so that files compare with goldens.
+std::string mask_date(std::string text) {
+    const std::string head = "Vexlo 3 config file created ";
+    if (text.starts_with(head)) text.replace(head.size(), text.find('\n') - head.size(), "<date>");
+    return text;
+}
+
+std::string golden(const char* name) {
+    return read_file(fs::path(VEXLO_SOURCE_DIR) / "tests/files/golden" / name);
+}
+
+// Each test runs in a fresh current directory, with a second fresh directory
+// for VXHOME, and HOME/VXHOME restored afterwards.
+class config_dirs : public testing::Test {
+  protected:
+    fs::path here, home;
+    void SetUp() override {
+        saved_cwd = fs::current_path();
+        const char* v = std::getenv("VXHOME");
+        had_vxhome = v != nullptr;
+        if (v) saved_vxhome = v;
+        char t1[] = "/tmp/vexlo-config-here-XXXXXX";
+        char t2[] = "/tmp/vexlo-config-home-XXXXXX";
+        ASSERT_TRUE(mkdtemp(t1) && mkdtemp(t2));
+        here = t1;
+        home = t2;
+        fs::current_path(here);
+        unsetenv("VXHOME");
+    }
+    void TearDown() override {
+        fs::current_path(saved_cwd);
+        if (had_vxhome)
+            setenv("VXHOME", saved_vxhome.c_str(), 1);
+        else
+            unsetenv("VXHOME");
+        fs::remove_all(here);
+        fs::remove_all(home);
+    }
+    void set_vxhome() { setenv("VXHOME", home.c_str(), 1); }
+
+    // read_config with the given keys on its input; returns what it printed.
+    std::string read_config_with(std::string_view keys) {
+        std::string input(keys);
+        std::FILE* in =
+            fmemopen(input.empty() ? nullptr : input.data(), input.empty() ? 1 : input.size(), "r");
+        char* out_text = nullptr;
+        std::size_t out_size = 0;
+        std::FILE* out = open_memstream(&out_text, &out_size);
+        if (!in || !out) ADD_FAILURE() << "can't open the console streams";
+        if (in && out) read_config(config_console{in, out});
+        if (in) std::fclose(in);
+        if (out) std::fclose(out);
+        std::string printed = out_text ? std::string(out_text, out_size) : "";
+        std::free(out_text);
+        return printed;
+    }
+
+  private:
+    fs::path saved_cwd;
+    bool had_vxhome = false;
+    std::string saved_vxhome;
+};
+
+TEST_F(config_dirs, current_directory_comes_before_vxhome) {
+    write_file(here / "config.vx3", "colour = n\n");
+    write_file(home / "config.vx3", "colour = y\n");
+    set_vxhome();
+    EXPECT_EQ(read_config_with(""), "");
+    EXPECT_EQ(current_colours(), mono_scheme);
+}
+
+TEST_F(config_dirs, vxhome_is_read_when_here_has_none) {
+    write_file(home / "config.vx3", "colour = y\nmain bk = blue\n");
+    set_vxhome();
+    EXPECT_EQ(read_config_with(""), "");
+    EXPECT_EQ(current_colours(), (screen_colours{1, 7, 1, 4, 0, 14, 7, 8}));
+}
+
+TEST_F(config_dirs, a_directory_named_config_vx3_is_no_file) {
+    fs::create_directory(here / "config.vx3");
+    write_file(home / "config.vx3", "colour = y\n");
+    set_vxhome();
+    read_config_with("");
+    EXPECT_EQ(current_colours(), colour_scheme);
+}
+
+struct first_start_case {
+    const char* name;
+    bool vxhome;       // VXHOME points at the (empty) home directory
+    const char* keys;  // the console's input
+    screen_colours after;
+    const char* golden;  // the file created here, or null for none
+};
+
+const first_start_case first_start_cases[] = {
+    {"colour, create", false, "yy", colour_scheme, "config_first_start_colour.vx3"},
+    {"answers one a line", true, "y\ny\n", colour_scheme, "config_first_start_colour.vx3"},
+    {"colour, don't create", true, "yn", colour_scheme, nullptr},
+    {"capital Y", false, "YY", colour_scheme, "config_first_start_colour.vx3"},
+    {"end of input is no", false, "", mono_scheme, nullptr},
+    {"end of input after one", true, "y", colour_scheme, nullptr},
+    {"other keys are no", false, "q\x1b", mono_scheme, nullptr},
+};
+
+TEST_F(config_dirs, first_start_asks_two_questions) {
+    for (const first_start_case& c : first_start_cases) {
+        reset_program_state();
+        fs::remove(here / "config.vx3");
+        if (c.vxhome)
+            set_vxhome();
+        else
+            unsetenv("VXHOME");
+        const std::string printed = read_config_with(c.keys);
+        const std::string where = c.vxhome ? " or in " + home.string() + "\n"
+                                           : ", and you don't have\nthe environment variable VXHOME set.\n";
+        EXPECT_EQ(printed,
+                  "I can't find the file CONFIG.VX3 here" + where +
+                      "Do you have a colour screen? [y|n] \nDo you want to create a config file? [y|n] ")
+            << c.name;
+        EXPECT_EQ(current_colours(), c.after) << c.name;
+        if (c.golden)
+            EXPECT_EQ(mask_date(read_file(here / "config.vx3")), golden(c.golden)) << c.name;
+        else
+            EXPECT_FALSE(fs::exists(here / "config.vx3")) << c.name;
+        EXPECT_FALSE(fs::exists(home / "config.vx3")) << c.name;  // created here, never in VXHOME
+    }
+}
+
+TEST_F(config_dirs, empty_vxhome_counts_as_unset) {
+    setenv("VXHOME", "", 1);
+    EXPECT_NE(read_config_with("n").find("you don't have\nthe environment variable VXHOME set."),
+              std::string::npos);
+    EXPECT_EQ(config_save_path(), "config.vx3");
+}
+
+TEST_F(config_dirs, first_start_reports_a_file_it_cannot_write) {
+    fs::create_directory(here / "config.vx3.new");  // the temporary can't be created
+    const std::string printed = read_config_with("yy");
+    EXPECT_TRUE(printed.ends_with("Sorry, I can't write a config file here.\n")) << printed;
+    EXPECT_FALSE(fs::exists(here / "config.vx3"));
+    EXPECT_EQ(current_colours(), colour_scheme);
+}
+
+// ------------------------------------------------- writing a configuration
+
+TEST(config_text, holds_the_lines_of_the_settings) {
+    colourp = 1;
+    set_up_colours();
+    main_bk = 1;
+    arrows = 0;
+    shownames = 3;
+    EXPECT_EQ(config_text("<date>", true), golden("config_save_colour.vx3"));
+    colourp = 0;
+    set_up_colours();
+    arrows = 1;
+    shownames = 0;
+    EXPECT_EQ(config_text("<date>", true), golden("config_save_mono.vx3"));
+}
+
+TEST(config_text, date_has_the_asctime_form) {
+    const std::string d = config_date();
+    // e.g. "Sat Dec 21 10:32:00 2024" or "Sun Dec  1 09:05:07 2024"
+    ASSERT_EQ(d.size(), 24u) << d;
+    EXPECT_EQ(d[3], ' ');
+    EXPECT_EQ(d[7], ' ');
+    EXPECT_EQ(d[13], ':');
+    EXPECT_EQ(d[16], ':');
+}
+
+TEST_F(config_dirs, save_path_prefers_vxhome) {
+    EXPECT_EQ(config_save_path(), "config.vx3");
+    set_vxhome();
+    EXPECT_EQ(config_save_path(), (home / "config.vx3").string());
+}
+
+TEST_F(config_dirs, writing_twice_keeps_the_previous_file_as_config_old) {
+    const std::string path = (home / "config.vx3").string();
+    write_file(path, "colour = n\n");
+    ASSERT_TRUE(write_config_file(path, "first\n", true));
+    EXPECT_EQ(read_file(home / "config.old"), "colour = n\n");
+    ASSERT_TRUE(write_config_file(path, "second\n", true));
+    EXPECT_EQ(read_file(home / "config.vx3"), "second\n");
+    EXPECT_EQ(read_file(home / "config.old"), "first\n");
+    EXPECT_FALSE(fs::exists(home / "config.vx3.new"));
+}
+
+TEST_F(config_dirs, a_failed_write_leaves_the_file_alone) {
+    const std::string path = (here / "config.vx3").string();
+    write_file(path, "colour = n\n");
+    fs::create_directory(here / "config.vx3.new");
+    EXPECT_FALSE(write_config_file(path, "new\n", true));
+    EXPECT_EQ(read_file(here / "config.vx3"), "colour = n\n");
+    EXPECT_FALSE(fs::exists(here / "config.old"));
+}
+
+}  // namespace
