@@ -11,6 +11,7 @@
 
 #include "draw/draw.h"
 #include "interact/interact.h"
+#include "model/model.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
@@ -314,6 +315,27 @@ TEST_F(dialog, without_events_returns_at_once) {
     feed("key Enter");
     EXPECT_EQ(info_box("Please wait"), -1);
     EXPECT_TRUE(kbhit());
+}
+
+// Closing the box redraws the current graph, which removes it; start-up
+// clears menu_clean to leave its opening box on the screen.
+TEST_F(dialog, closing_redraws_the_graph) {
+    struct {
+        char clean, events;
+        bool box_stays;
+    } cases[] = {{1, 1, false}, {0, 1, true}, {1, 0, false}, {0, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "menu_clean " << int(c.clean) << ", menu_events " << int(c.events));
+        display_graph(current_graph);
+        const std::vector<std::uint8_t> before(&framebuffer[0][0], &framebuffer[0][0] + sizeof framebuffer);
+        menu_clean = c.clean;
+        menu_events = c.events;
+        feed(c.events ? "key Enter" : "");
+        info_box("Done");
+        const std::vector<std::uint8_t> after(&framebuffer[0][0], &framebuffer[0][0] + sizeof framebuffer);
+        EXPECT_EQ(before != after, c.box_stays);
+    }
 }
 
 // A box too tall for the screen is widened until it fits; one that no width
