@@ -104,9 +104,9 @@ constexpr int shape_shapeless = 3;               // only the label
 extern const char* const shapenames[nshapes];    // "Box", "Ellipse", "Diamond", "Shapeless"
 extern std::array<std::int16_t, 16> node_shape;  // shape number of each type value, one table for all fields
 
-int node_type_of(const node* n);    // n's type value in current_graph's current field (0..15)
-int node_shape_of(const node* n);   // node_shape of that type value
-int node_colour_of(const node* n);  // current_graph's colour of that type value
+int node_type_of(const node* n);    // n's type value in current_graph's current field (0..15; damaged: 0)
+int node_shape_of(const node* n);   // node_shape of that type value (unknown shape numbers: shapeless)
+int node_colour_of(const node* n);  // current_graph's colour of that type value (0..15)
 
 // ------------------------------------------------- lines and arrows (lines.cpp)
 

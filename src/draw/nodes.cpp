@@ -24,18 +24,29 @@ void reset_node_state() {
     node_shape = start_node_shape;
 }
 
+namespace {
+// The field that colours the nodes; a damaged curfield falls back to field 0
+// rather than reading past the records.
+int current_field() {
+    const int f = current_graph->curfield;
+    return f >= 0 && f < max_fields ? f : 0;
+}
+}  // namespace
+
 int node_type_of(const node* n) {
-    const int t = n->type[current_graph->curfield];
-    return t >= 0 && t < 16 ? t
-                            : 0;  // a damaged type value is drawn as value 0 rather than read past the tables
+    const int t = n->type[current_field()];
+    // A damaged type value is drawn as value 0 rather than read past the tables.
+    return t >= 0 && t < max_values ? t : 0;
 }
 
 int node_shape_of(const node* n) {
-    return node_shape[node_type_of(n)];
+    const int shape = node_shape[node_type_of(n)];
+    // A shape number the program does not know is drawn as its label alone, lines stopping at it.
+    return shape >= 0 && shape < nshapes ? shape : shape_shapeless;
 }
 
 int node_colour_of(const node* n) {
-    return current_graph->colours[current_graph->curfield][node_type_of(n)];
+    return current_graph->colours[current_field()][node_type_of(n)] & 15;
 }
 
 namespace {

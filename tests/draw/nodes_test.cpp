@@ -62,6 +62,18 @@ TEST(node_extent, uses_the_current_field) {
     EXPECT_EQ(n->width(), 11);
 }
 
+TEST(node_extent, damaged_values_stay_inside_the_tables) {
+    node* n = add_node("ab", 100, 100, 40);  // no such type value: drawn as value 0, shapeless
+    EXPECT_EQ(node_type_of(n), 0);
+    EXPECT_EQ(node_shape_of(n), shape_shapeless);
+    node_shape[box_type] = 9;  // no such shape: a bare label
+    n->type[0] = box_type;
+    EXPECT_EQ(node_shape_of(n), shape_shapeless);
+    current_graph->curfield = 99;  // no such field: field 0
+    EXPECT_EQ(node_type_of(n), box_type);
+    EXPECT_EQ(n->width(), 11);
+}
+
 TEST(node_onscreen, needs_the_whole_shape_strictly_inside) {
     struct onscreen_case {
         int x, y, inside;
