@@ -1,5 +1,5 @@
-// Writing the configuration file: its text and the safe write (temporary
-// file, then rename, keeping config.old).
+// Writing the configuration file: its text, the safe write (temporary file,
+// then rename, keeping config.old) and the menu command save_config.
 #include "files/files.h"
 
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "draw/draw.h"
+#include "interact/interact.h"
 #include "shell/shell.h"
 
 std::string config_text(std::string_view date, bool full) {
@@ -70,4 +71,17 @@ std::string config_save_path() {
     // The directory separator is "/" here; an empty VXHOME counts as unset.
     if (home && *home) return std::string(home) + "/config.vx3";
     return "config.vx3";
+}
+
+void save_config() {
+    std::string path = config_save_path();
+    std::string question = "Change defaults in config file " + path + "?";
+    if (y_or_n_dialog(question.data(), 0) != 1) return;
+    std::string saving = "Saving defaults to " + path;
+    barmsg(saving.data());
+    // A failed write leaves the previous file in place; the user is told.
+    if (!write_config_file(path, config_text(config_date(), true), true)) {
+        std::string sorry = "Sorry, I can't write the config file " + path;
+        info_box(sorry.data());
+    }
 }

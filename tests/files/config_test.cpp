@@ -13,6 +13,8 @@
 
 #include "draw/draw.h"
 #include "files/files.h"
+#include "interact/interact.h"
+#include "platform/platform_internal.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -373,6 +375,71 @@ TEST_F(config_dirs, a_failed_write_leaves_the_file_alone) {
     EXPECT_FALSE(write_config_file(path, "new\n", true));
     EXPECT_EQ(read_file(here / "config.vx3"), "colour = n\n");
     EXPECT_FALSE(fs::exists(here / "config.old"));
+}
+
+// Replays script text from now on (the answers to save_config's dialogs).
+void feed(const char* text) {
+    std::vector<script_action> actions;
+    std::string error;
+    ASSERT_TRUE(parse_script(text, "test", &actions, &error)) << error;
+    headless_start(std::move(actions));
+}  // a letter picks the dialog's default button, Enter takes it
+
+TEST_F(config_dirs, save_config_writes_vxhome_and_keeps_config_old) {
+    write_file(here / "config.vx3", "colour = n\n");
+    write_file(home / "config.vx3", "colour = n\nmain bk = red\n");
+    set_vxhome();
+    colourp = 1;
+    set_up_colours();
+    main_bk = 1;
+    arrows = 0;
+    shownames = 3;
+    feed("key y\nkey Enter");
+    save_config();
+    EXPECT_EQ(mask_date(read_file(home / "config.vx3")), golden("config_save_colour.vx3"));
+    EXPECT_EQ(read_file(home / "config.old"), "colour = n\nmain bk = red\n");
+    EXPECT_EQ(read_file(here / "config.vx3"), "colour = n\n");  // the reader's first choice is not written
+    EXPECT_FALSE(fs::exists(here / "config.old"));
+
+    // Saving again keeps the first save as config.old.
+    const std::string first = read_file(home / "config.vx3");
+    feed("key y\nkey Enter");
+    save_config();
+    EXPECT_EQ(read_file(home / "config.old"), first);
+}
+
+TEST_F(config_dirs, save_config_without_vxhome_writes_here) {
+    colourp = 0;
+    set_up_colours();
+    feed("key y\nkey Enter");
+    save_config();
+    EXPECT_TRUE(read_file(here / "config.vx3").starts_with("Vexlo 3 config file created "));
+    EXPECT_FALSE(fs::exists(here / "config.old"));  // there was nothing to keep
+}
+
+TEST_F(config_dirs, save_config_answered_no_writes_nothing) {
+    set_vxhome();
+    for (const char* answer : {"key n\nkey Enter", "key Esc", "key Enter"}) {  // Enter takes the default, No
+        feed(answer);
+        save_config();
+        EXPECT_FALSE(fs::exists(home / "config.vx3")) << answer;
+    }
+}
+
+TEST_F(config_dirs, save_config_that_cannot_write_tells_and_keeps_the_file) {
+    set_vxhome();
+    write_file(home / "config.vx3", "colour = n\n");
+    fs::create_directory(home / "config.vx3.new");
+    const std::string path = testing::TempDir() + "save_config_transcript.txt";
+    ASSERT_TRUE(transcript_open(path.c_str()));
+    feed("key y\nkey Enter\nkey Enter");
+    save_config();
+    transcript_open("/dev/null");
+    EXPECT_EQ(read_file(home / "config.vx3"), "colour = n\n");
+    EXPECT_FALSE(fs::exists(home / "config.old"));
+    EXPECT_NE(read_file(path).find("Sorry, I can't write the config file " + (home / "config.vx3").string()),
+              std::string::npos)
+        << read_file(path);
 }
 
 }  // namespace
