@@ -16,9 +16,11 @@ struct graph;
 //
 // Plain program-wide settings; the settings table and the colour menus write
 // them, the drawing reads them.  "int" settings are 16-bit as in the files.
+// The seven screen colours start at 0 until set_up_colours or the
+// configuration gives them values.
 
-extern std::int16_t arrows;         // 1: lines are drawn with arrowheads; toggled by toggle_arrows
-extern std::int16_t colourp;        // 1: colour screen, 0: monochrome; picks the screen colour scheme
+extern std::int16_t arrows;         // 1 (start): lines are drawn with arrowheads; toggled by toggle_arrows
+extern std::int16_t colourp;        // 1: colour screen, 0 (start): monochrome; picks the colour scheme
 extern std::int16_t main_bk;        // colour number of the drawing area's background
 extern std::int16_t main_fore;      // colour number of the drawing area's foreground (lines, labels)
 extern std::int16_t top_bk;         // background of the status line and menu bar
@@ -62,7 +64,7 @@ struct pointer_hidden {
 extern std::int16_t curmaxx;  // width of the viewport set last: 632 for the drawing area, 639 for the screen
 extern std::int16_t curmaxy;  // height of the viewport set last: 451 for the drawing area, 479 for the screen
 extern std::int16_t
-    zoomed;  // non-zero while the drawing shows only part of the network; set by the view moves
+    zoomed;  // 0 (start); non-zero while only part of the network shows; the view moves set it
 
 constexpr int graph_left = 6;  // screen x of the drawing area's left edge (node x = 0)
 constexpr int graph_top = 22;  // screen y of the drawing area's top edge (node y = 0)
@@ -94,15 +96,16 @@ float qcos(int degrees);  // cosine of any whole number of degrees, from the tab
 // node::width(), height(), onscreen() and draw() are declared with the node
 // record and defined in nodes.cpp.
 
-extern std::int16_t shownames;  // label mode: 0 none, 1 node number, 2 first character, 3 whole name
+extern std::int16_t shownames;  // label mode: 0 none, 1 node number, 2 first character, 3 (start) whole name
 
-constexpr int nshapes = 4;                       // number of node shapes
-constexpr int shape_box = 0;                     // a filled rectangle
-constexpr int shape_ellipse = 1;                 // a filled ellipse
-constexpr int shape_diamond = 2;                 // a filled diamond, 1.5 times the others' half-extents
-constexpr int shape_shapeless = 3;               // only the label
-extern const char* const shapenames[nshapes];    // "Box", "Ellipse", "Diamond", "Shapeless"
-extern std::array<std::int16_t, 16> node_shape;  // shape number of each type value, one table for all fields
+constexpr int nshapes = 4;                     // number of node shapes
+constexpr int shape_box = 0;                   // a filled rectangle
+constexpr int shape_ellipse = 1;               // a filled ellipse
+constexpr int shape_diamond = 2;               // a filled diamond, 1.5 times the others' half-extents
+constexpr int shape_shapeless = 3;             // only the label
+extern const char* const shapenames[nshapes];  // "Box", "Ellipse", "Diamond", "Shapeless"
+// Shape number of each type value, one table for all fields; starts 3, then 0, 1, 2 in turn.
+extern std::array<std::int16_t, 16> node_shape;
 
 int node_type_of(const node* n);    // n's type value in current_graph's current field (0..15; damaged: 0)
 int node_shape_of(const node* n);   // node_shape of that type value (unknown shape numbers: shapeless)
@@ -110,14 +113,16 @@ int node_colour_of(const node* n);  // current_graph's colour of that type value
 
 // ------------------------------------------------- lines and arrows (lines.cpp)
 
-extern std::int16_t linecolour;   // 0: strength shown by line style and thickness; non-zero: by colour
-extern std::int16_t arrowfan;     // half the opening angle of an arrowhead, degrees
-extern std::int16_t arrowlength;  // length of an arrowhead's sides, pixels
-extern float c_del;               // parameter step of curves drawn as polylines: 0.01, 0.1 while dragging
+extern std::int16_t linecolour;  // 0 (start): strength shown by line style and thickness; non-zero: by colour
+extern std::int16_t arrowfan;    // half the opening angle of an arrowhead, degrees (start 18)
+extern std::int16_t arrowlength;  // length of an arrowhead's sides, pixels (start 10)
+extern float c_del;  // parameter step of curves drawn as polylines: 0.01 (start), 0.1 while dragging
 
-extern std::array<std::int16_t, 10> line_colours;  // colour of strength s at s - 1 (colour mode)
-extern std::array<std::int16_t, 16> line_styles;   // line style of strength s at s - 1 (thickness mode)
-extern std::array<std::int16_t, 16> line_thicks;   // thickness of strength s at s - 1 (thickness mode)
+extern std::array<std::int16_t, 10>
+    line_colours;  // colour of strength s at s - 1: 1, 4, 2, 9, 7, 6, 5, 3, 10, 14
+extern std::array<std::int16_t, 16>
+    line_styles;  // style of strength s at s - 1: solid, dotted, centre, dashed, in pairs
+extern std::array<std::int16_t, 16> line_thicks;  // thickness of strength s at s - 1: 1, 3, 1, 3, ...
 
 // Strengths beyond the tables are drawn like the nearest strength the table
 // has: the magnitude of the strength (a negative strength looks like its
