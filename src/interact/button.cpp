@@ -106,6 +106,7 @@ int fill_buttons(int width, int height, int nmsgs, int nlabels, const char* cons
         const int bw = b.width(), bh = b.height();
         if (i == butlow) row_height = bh;
         bool new_row = false;
+        // The first button of a page starts the first row, however wide: a row is never left empty.
         if (x + bw > width - menu_hmargin && i > butlow) {
             x = menu_hmargin;
             y += bh + menu_vgap;

@@ -198,6 +198,34 @@ TEST_F(dialog, pages_of_labels) {
     }
 }
 
+// A later page whose labels need more rows than the box has ends early;
+// Page Down goes on from its last label.
+TEST_F(dialog, a_page_of_long_labels_is_cut_to_the_box) {
+    std::vector<std::string> text;
+    for (int i = 0; i < 40; ++i)
+        text.push_back(i < 20 ? "a" + std::to_string(i) : "a long label, number " + std::to_string(i));
+    std::vector<const char*> labels;
+    for (const std::string& s : text) labels.push_back(s.c_str());
+    const auto lowest_bottom = [] {
+        int y = 0;
+        for (int k = 0; k <= buthigh - butlow; ++k) y = std::max<int>(y, dialogboxes[k].high.y);
+        return y;
+    };
+    feed("key Esc");
+    dialog_box("Pick", labels.data(), 40, nullptr, 0);
+    const int first_page_bottom = lowest_bottom();
+    feed("key PgDn\nkey Esc");
+    dialog_box("Pick", labels.data(), 40, nullptr, 0);
+    EXPECT_EQ(butlow, 19);
+    EXPECT_GT(buthigh, 20);
+    EXPECT_LT(buthigh, 38) << "the long labels take a row each";
+    EXPECT_LE(lowest_bottom(), first_page_bottom) << "the page stays inside the box";
+    const int cut = buthigh;
+    feed("key PgDn\nkey PgDn\nkey Esc");
+    dialog_box("Pick", labels.data(), 40, nullptr, 0);
+    EXPECT_EQ(butlow, cut);
+}
+
 // Arrows walk into the next page and Enter gives the label shown there.
 TEST_F(dialog, arrows_walk_across_pages) {
     label_list labels(25);
