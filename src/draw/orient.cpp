@@ -33,7 +33,7 @@ std::int32_t trunc_position(double v) {
 // The integer at the start of text as "%d" reads it (blanks, a sign, digits).
 bool read_int(const std::string& text, long* value) {
     const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
     if (!(std::isdigit(static_cast<unsigned char>(*p)) ||
           ((*p == '-' || *p == '+') && std::isdigit(static_cast<unsigned char>(p[1])))))
         return false;
