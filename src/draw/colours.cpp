@@ -3,8 +3,6 @@
 // variable of the picture module.
 #include "draw/draw.h"
 
-#include <cmath>
-
 #include "draw/draw_internal.h"
 
 std::int16_t arrows = 1;
@@ -21,7 +19,30 @@ const char* const colormap[16] = {
     "black",    "blue",      "green",      "cyan",      "red",      "magenta",      "brown",  "lightgray",
     "darkgray", "lightblue", "lightgreen", "lightcyan", "lightred", "lightmagenta", "yellow", "white"};
 
-float sine[91];
+namespace {
+
+// sin(x) for 0 <= x <= pi/2 by its Taylor series, at compile time; the terms
+// fall below a double's resolution long before the last one.
+constexpr double series_sin(double x) {
+    double term = x, sum = x;
+    for (int k = 1; k < 30; ++k) {
+        term *= -x * x / ((2 * k) * (2 * k + 1));
+        sum += term;
+    }
+    return sum;
+}
+
+// The table is built with the seven-digit pi the drawing has always used.
+constexpr std::array<float, 91> sine_table = [] {
+    std::array<float, 91> t{};
+    for (int d = 0; d <= 90; ++d) t[d] = static_cast<float>(series_sin(d / 180.0 * 3.141593));
+    return t;
+}();
+
+}  // namespace
+
+// Constant-initialised, so lookups work before start-up reaches fill_sine.
+std::array<float, 91> sine = sine_table;
 
 namespace {
 
@@ -44,8 +65,7 @@ void set_up_colours() {
 }
 
 void fill_sine() {
-    // The table is built with the seven-digit pi the drawing has always used.
-    for (int d = 0; d <= 90; ++d) sine[d] = static_cast<float>(std::sin(d / 180.0 * 3.141593));
+    sine = sine_table;
 }
 
 void reset_draw_state() {

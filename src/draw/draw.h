@@ -34,9 +34,10 @@ extern const char* const colormap[16];  // the 16 colour names in palette order 
 // Sets the seven screen colours from the colour or monochrome scheme that colourp selects.
 void set_up_colours();
 
-extern float sine[91];  // sine[d] = sin(d degrees), d = 0..90, computed with pi taken as 3.141593
+extern std::array<float, 91> sine;  // sine[d] = sin(d degrees), d = 0..90, computed with pi taken as 3.141593
 
-// Fills sine; called once at start-up before anything is drawn (and by reset_draw_state).
+// Fills sine (again: it starts filled); the start-up step that builds the table, also run by
+// reset_draw_state.
 void fill_sine();
 
 // Puts every setting and table of the picture module back to its start-up value

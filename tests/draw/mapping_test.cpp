@@ -41,6 +41,7 @@ TEST(qsin_qcos, whole_degrees_follow_the_table_in_every_quadrant) {
 }
 
 TEST(sine_table, is_built_with_the_seven_digit_pi) {
+    // The table is computed at compile time; it must equal the library sine rounded to float.
     for (int d = 0; d <= 90; ++d) EXPECT_EQ(sine[d], static_cast<float>(std::sin(d / 180.0 * 3.141593))) << d;
     EXPECT_EQ(sine[0], 0.0f);
     EXPECT_EQ(sine[90], 1.0f);
