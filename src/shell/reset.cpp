@@ -18,4 +18,5 @@ void reset_program_state() {
     reset_scrollbar_state();
     reset_settings_state();
     reset_printer_settings();
+    reset_menu_state();
 }

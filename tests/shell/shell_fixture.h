@@ -1,0 +1,79 @@
+// Shared by the shell tests: a colour screen, a mouse, keys and mouse actions
+// fed from script text through the headless runner, and the session
+// transcript read back as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/draw.h"
+#include "interact/interact.h"
+#include "model/model.h"
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+#include "shell/shell.h"
+
+class shell_test : public testing::Test {
+  protected:
+    std::string log_path;
+
+    void SetUp() override {
+        colourp = 1;
+        set_up_colours();
+        log_path =
+            (std::filesystem::temp_directory_path() / ("vexlo_shell_" + std::to_string(getpid()) + ".log"))
+                .string();
+        ASSERT_TRUE(transcript_open(log_path.c_str()));
+        int driver = 0, mode = 0;
+        initgraph(&driver, &mode, "");  // headless: the mouse then reports screen pixels
+        create_mouse();
+    }
+    void TearDown() override {
+        delete_mouse();
+        reset_transcript_state();
+        std::filesystem::remove(log_path);
+    }
+
+    // Replays script text (the --script language) from now on.
+    static void feed(std::string_view script) {
+        std::vector<script_action> actions;
+        std::string error;
+        ASSERT_TRUE(parse_script(script, "test.vxs", &actions, &error)) << error;
+        headless_start(std::move(actions));
+    }
+
+    // Runs the loop while keys are waiting.
+    static void run_keys() {
+        while (kbhit()) event_step();
+    }
+
+    // The transcript written so far.
+    std::string log() const {
+        std::ifstream in(log_path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+// Appends a shown node at pixel position (x, y) to the current graph.
+inline node* place_node(const char* name, int x, int y) {
+    node* n = newnode();
+    n->name = name;
+    n->x = x;
+    n->y = y;
+    node** tail = &current_graph->nodes;
+    while (*tail) tail = &(*tail)->next;
+    *tail = n;
+    ++current_graph->fullsize;
+    ++current_graph->size;
+    return n;
+}
