@@ -6,6 +6,9 @@
 
 #include <cctype>
 
+#include "draw/draw.h"
+#include "files/files.h"
+
 namespace {
 
 // Item names that toggles change point at other constant texts; these are the first ones.
@@ -75,17 +78,16 @@ menu_item display_items[] = {
 };
 
 menu_item orient_items[] = {
-    {"Left - Right", nullptr, nullptr /* do_lr */, "Flip the graph horizontally", nullptr},
-    {"Up - Down", nullptr, nullptr /* do_ud */, "Flip the graph vertically", nullptr},
-    {"Rotate", nullptr, nullptr /* do_rotate */, "Rotate the graph with a specified angle in degrees",
-     nullptr},
+    {"Left - Right", nullptr, do_lr, "Flip the graph horizontally", nullptr},
+    {"Up - Down", nullptr, do_ud, "Flip the graph vertically", nullptr},
+    {"Rotate", nullptr, do_rotate, "Rotate the graph with a specified angle in degrees", nullptr},
 };
 
 menu_item layout_items[] = {
-    {"User", nullptr, nullptr /* do_user */, "Use user-supplied coordinates", nullptr},
-    {"Circle", nullptr, nullptr /* do_circle */, "Arrange nodes on a circle", nullptr},
+    {"User", nullptr, do_user, "Use user-supplied coordinates", nullptr},
+    {"Circle", nullptr, do_circle, "Arrange nodes on a circle", nullptr},
     {"MDS", nullptr, nullptr /* do_mds */, "Arrange nodes with multidimensional scaling", nullptr},
-    {"Random", nullptr, nullptr /* do_rand */, "Arrange nodes randomly", nullptr},
+    {"Random", nullptr, do_rand, "Arrange nodes randomly", nullptr},
     {"Anneal", nullptr, nullptr /* do_anneal */, "Use a simulated annealing algorithm", nullptr},
     {"Settings", nullptr, nullptr /* do_aset */, "Set the twiddle factors for annealing", nullptr},
     {"Jiggle", nullptr, nullptr /* do_jiggle */, "Jiggle the nodes a bit", nullptr},
@@ -99,7 +101,7 @@ menu_item style_items[] = {
     {lines_thick, nullptr, nullptr /* toggle_lines */,
      "Toggle whether different lines are different thicknesses or colours.", nullptr},
     {"Colours", &colours_menu, nullptr, "Set up colours", nullptr},
-    {"Save", nullptr, nullptr /* save_config */, "Save changes in config file", nullptr},
+    {"Save", nullptr, save_config, "Save changes in config file", nullptr},
 };
 
 menu_item colours_items[] = {
