@@ -11,6 +11,39 @@
 #include "interact/interact.h"
 #include "shell/shell.h"
 
+namespace {
+
+// The whole file, or nothing when it can't be opened or read (a directory, say).
+std::optional<std::string> read_bytes(const char* name) {
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    char buf[65536];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return text;
+}
+
+// Shows the warnings of a read: each on the status line as it comes, and, since
+// the menu bar soon covers that, all of them once more in one notice.
+void show_warnings(const std::vector<std::string>& warnings) {
+    if (warnings.empty()) return;
+    for (const std::string& w : warnings) barmsg(w);
+    constexpr std::size_t shown = 4;  // more lines would not fit the box on the screen
+    std::vector<std::string> lines(warnings.begin(), warnings.begin() + std::min(shown, warnings.size()));
+    if (warnings.size() > shown)
+        lines.push_back("(" + std::to_string(warnings.size() - shown) + " more warnings)");
+    std::vector<const char*> msgs;
+    for (const std::string& l : lines) msgs.push_back(l.c_str());
+    const char* ok[] = {"Ok"};
+    dialog_m_box(msgs.data(), static_cast<int>(msgs.size()), ok, 1, nullptr, 0);
+}
+
+}  // namespace
+
 std::string file_stem(std::string_view name) {
     const std::size_t slash = name.find_last_of('/');
     const std::size_t from = slash == std::string_view::npos ? 0 : slash + 1;
@@ -66,5 +99,70 @@ graph* build_graph(const vx_network& net) {
             g->maxy = std::max<double>(g->maxy, n->uy);
         }
     }
+    return g;
+}
+
+int find_or_add_field(int field, std::string_view val, graph* g) {
+    if (field < 0 || field >= max_fields) return 0;
+    auto& values = g->types[field];
+    for (int j = 0; j < max_values; ++j) {
+        if (!values[j]) {
+            values[j] = std::string(val);
+            return j;
+        }
+        if (*values[j] == val) return j;
+    }
+    barmsg("Warning: " + std::string(val) + " is too many values for field " + std::to_string(field) +
+           " (only " + std::to_string(max_values) + " allowed).");
+    return 0;  // a refused 17th value leaves the node on the field's first value
+}
+
+int choose_coords() {
+    const char* labels[] = {"MDS", "Anneal", "Circle", "Random"};
+    switch (dialog_box("How should I make node coordinates?", labels, 4, nullptr, 1)) {
+        // The MDS and annealing layouts are not built yet: until they are, both
+        // place the nodes on a circle, as a cancelled question does.
+        case 0:
+        case 1:
+        case 2:
+        case -1:
+            do_circle();
+            return 1;
+        case 3:
+            do_rand();
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+graph* read_vx(const char* name, char replacep) {
+    set_text_buffer(cur_file, file_stem(name));
+    const std::optional<std::string> text = read_bytes(name);
+    if (!text) {
+        info_box(("Can't open file " + std::string(name)).c_str());
+        return nullptr;
+    }
+    vx_network net;
+    const vx_result res = parse_vx(*text, net, parse_option);
+    if (res.error != vx_error::none) {
+        show_warnings(net.warnings);
+        info_box(vx_notice(res, name).c_str());
+        return nullptr;
+    }
+    graph* g = build_graph(net);
+    if (replacep) destroy_graph(current_graph);  // asks to save the old network when it was changed
+    current_graph = g;
+    components_old = 1;
+    for (const auto& [value, shape] : net.shape_sets) node_shape[value] = static_cast<std::int16_t>(shape);
+    if (net.coords) {
+        scale_coords(g);
+        do_ud();
+    } else {
+        while (!choose_coords()) {
+        }
+    }
+    g->changed = 0;
+    show_warnings(net.warnings);  // over the new network, which is already on the screen
     return g;
 }

@@ -102,3 +102,53 @@ save_file open_replacing(const std::string& target) {
     }
     return save_file(path, std::move(temp), fp);
 }
+
+save_file openok(const char* file) {
+    if (std::FILE* f = std::fopen(file, "r")) {
+        std::fclose(f);
+        const std::string ask = "File " + std::string(file) + " exists. Do you want to overwrite it?";
+        if (y_or_n_dialog(ask.c_str(), 1) != 1) return {};
+    }
+    save_file out = open_replacing(file);
+    if (!out) info_box(("Cannot open file " + std::string(file) + " for writing.").c_str());
+    return out;
+}
+
+bool close_saved(save_file& out) {
+    const std::string name = out.target();
+    if (out.finish()) return true;
+    info_box(("Cannot write file " + name + ".").c_str());
+    return false;
+}
+
+void generic_save(const char* fmt, const char* ext, void (*savefunc)(const char* file)) {
+    graph* g = current_graph;
+    if (g->size == 0) {
+        info_box("There are no nodes to save.");
+        return;
+    }
+    if (g->size < g->fullsize) {
+        const char* msgs[] = {"Warning: Some nodes are not shown and will not be saved.", "Continue?"};
+        const char* labels[] = {"Yes", "No"};
+        if (dialog_m_box(msgs, 2, labels, 2, nullptr, 0) == 1) return;
+    }
+    const std::string gname = g->name.value_or("");
+    const std::string prompt = default_file[0] != '\0' ? "File to save in " + std::string(fmt) +
+                                                             " format (default " + gname + "." + ext + "):"
+                                                       : "File to save in " + std::string(fmt) + " format:";
+    std::optional<std::string> answer = bargets(prompt);
+    if (!answer) return;
+    // Names are as long as the answer line allows; the default may be longer and is used whole.
+    if (answer->empty()) *answer = gname + "." + ext;
+    savefunc(answer->c_str());
+}
+
+void do_save() {
+    generic_save("vx", "vx", save_vexlo);
+    display_graph(current_graph);
+}
+
+void ask_to_save(graph*) {
+    // Dismissing the question counts as not-No: the network is saved.
+    if (y_or_n_dialog("Graph has changed - save it?", 0) != 0) do_save();
+}

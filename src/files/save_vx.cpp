@@ -126,3 +126,21 @@ std::string vx_text(const graph& g, std::string_view file, int h, int names_mode
     }
     return out;
 }
+
+void save_vexlo(const char* file) {
+    graph* g = current_graph;
+    if (const int odd = vx_strengths_out_of_range(*g); odd > 0) {
+        const std::string ask = std::to_string(odd) +
+                                (odd == 1 ? " line has a strength" : " lines have strengths") +
+                                " outside 1 to 9; save as the nearer of 1 and 9?";
+        if (y_or_n_dialog(ask.c_str(), 1) != 1) return;
+    }
+    save_file out = openok(file);
+    if (!out) return;
+    set_graph_viewport();
+    const int h = curmaxy;
+    unset_graph_viewport();
+    const std::string text = vx_text(*g, file, h, screen_names ? shownames : 3);
+    std::fwrite(text.data(), 1, text.size(), out.fp());
+    if (close_saved(out)) g->changed = 0;
+}

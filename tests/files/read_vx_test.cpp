@@ -1,7 +1,12 @@
-// Building the network a native file describes, and the stem of a file name.
+// Reading native files: building the network a file describes, the stem of a
+// file name, and whole reads with their notices, warnings and questions, after
+// which either the new network is current or the old one is untouched.
 #include <gtest/gtest.h>
 
+#include "draw/draw.h"
 #include "files/files.h"
+#include "files/files_session.h"
+#include "shell/shell.h"
 #include "support/netbuild.h"
 
 namespace {
@@ -60,6 +65,144 @@ const stem_case stem_cases[] = {
 
 TEST(file_stem, cuts_the_file_name_at_its_first_point) {
     for (const stem_case& c : stem_cases) EXPECT_EQ(file_stem(c.name), c.stem) << c.name;
+}
+
+std::string fixture(const char* name) {
+    return std::string(VEXLO_SOURCE_DIR) + "/tests/files/fixtures/" + name;
+}
+
+int count_lines(const graph* g) {
+    int n = 0;
+    for (const node* p = g->nodes; p; p = p->next) n += list_length(p->children);
+    return n;
+}
+
+struct refused_case {
+    const char* file;    // fixture
+    const char* notice;  // with %s for the path as given
+};
+
+const refused_case refused_cases[] = {
+    {"matrix_ends_early.vx",
+     "Error in file %s, line 5: the line matrix ends early (expecting 2 rows of 2 digits)"},
+    {"count_line_missing.vx", "I can't find the number of nodes at the top of the file."},
+    {"node_line_blank.vx", "Error in file %s, line 2: not enough node info (expecting 2 nodes)"},
+    {"count_negative.vx", "Error in file %s, line 1: the number of nodes (-3) is negative"},
+    {"no_such_file.vx", "Can't open file %s"},
+};
+
+class read_vx_file : public files_session {};
+
+TEST_F(read_vx_file, a_refused_file_leaves_the_current_network) {
+    for (const refused_case& c : refused_cases) {
+        graph* before = current_graph;
+        before->changed = 1;  // no question: nothing is released
+        const std::string name = fixture(c.file);
+        feed("key Enter");
+        EXPECT_EQ(read_vx(name.c_str(), 1), nullptr) << c.file;
+        EXPECT_EQ(current_graph, before) << c.file;
+        EXPECT_EQ(current_graph->changed, 1) << c.file;
+        std::string notice = c.notice;
+        if (const auto at = notice.find("%s"); at != std::string::npos) notice.replace(at, 2, name);
+        EXPECT_TRUE(was_shown("dialog: " + notice + " | Ok")) << c.file;
+        EXPECT_EQ(std::string(cur_file), file_stem(name)) << c.file;  // only the default stem moves on
+        before->changed = 0;
+    }
+}
+
+TEST_F(read_vx_file, reads_the_karate_club_and_replaces_the_network) {
+    graph* old = current_graph;
+    old->changed = 1;
+    save_question = ask_to_save;
+    feed("key Enter");  // "Graph has changed - save it?": the default, No
+    const std::string name = std::string(VEXLO_SOURCE_DIR) + "/examples/karate.vx";
+    graph* g = read_vx(name.c_str(), 1);
+    save_question = nullptr;
+    ASSERT_NE(g, nullptr);  // current: released by the next test's reset
+    EXPECT_TRUE(was_shown("dialog: Graph has changed - save it? | Yes | No"));
+    EXPECT_TRUE(was_shown("chose: No"));
+    EXPECT_EQ(current_graph, g);
+    EXPECT_EQ(g->size, 34);
+    EXPECT_EQ(g->fullsize, 34);
+    EXPECT_EQ(count_lines(g), 156);
+    EXPECT_EQ(g->changed, 0);
+    EXPECT_EQ(arrows, 0);  // the trailer's "arrows=n"
+    EXPECT_EQ(g->fieldnames[0], "club");
+    EXPECT_EQ(g->types[0][0], "Mr_Hi");
+    EXPECT_EQ(g->types[0][1], "Officer");
+    EXPECT_EQ(g->colours[0][0], 12);
+    EXPECT_EQ(g->colours[0][1], 9);
+    EXPECT_EQ(std::string(cur_file), std::string(VEXLO_SOURCE_DIR) + "/examples/karate");
+    for (const node* n = g->nodes; n; n = n->next) {
+        EXPECT_GE(n->x, 0) << n->name;
+        EXPECT_LE(n->x, 632) << n->name;
+        EXPECT_GE(n->y, 0) << n->name;
+        EXPECT_LE(n->y, 451) << n->name;
+    }
+    // The file's y axis points up: member 17 (file y 430, the largest) is drawn highest.
+    const node* top = findnode("17", g);
+    for (const node* n = g->nodes; n; n = n->next) EXPECT_GE(n->y, top->y) << n->name;
+    build_saveorder(g);
+    EXPECT_TRUE(check_graph(*g));
+}
+
+TEST_F(read_vx_file, a_file_without_coordinates_asks_how_to_place_the_nodes) {
+    feed("key Enter");  // the default, "Anneal", which places them on a circle for now
+    const std::string name = fixture("numbered_without_coordinates.vx");
+    graph* g = read_vx(name.c_str(), 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(was_shown("dialog: How should I make node coordinates? | MDS | Anneal | Circle | Random"));
+    const node* one = nth_node(g, 1);
+    EXPECT_EQ(one->name, "1");
+    EXPECT_EQ(nth_node(g, 3)->name, "3");
+    EXPECT_NE(line_cell(one, nth_node(g, 2)), nullptr);
+    EXPECT_NE(line_cell(nth_node(g, 2), nth_node(g, 3)), nullptr);
+    EXPECT_NE(line_cell(nth_node(g, 3), one), nullptr);
+    EXPECT_EQ(one->x, 316);  // the first node at the top of the circle
+    EXPECT_EQ(one->y, 10);
+    EXPECT_EQ(g->changed, 0);
+}
+
+TEST_F(read_vx_file, warnings_go_to_the_status_line_and_a_notice) {
+    feed("key Enter");
+    const std::string name = fixture("seventeen_values.vx");
+    graph* g = read_vx(name.c_str(), 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(was_shown("status: Warning: v16 is too many values for field 0 (only 16 allowed)."));
+    EXPECT_TRUE(was_shown("dialog: Warning: v16 is too many values for field 0 (only 16 allowed). | Ok"));
+    EXPECT_EQ(nth_node(g, 17)->type[0], 0);
+}
+
+TEST_F(read_vx_file, trailer_lines_set_settings_colours_and_shapes) {
+    colourp = 0;
+    const std::string name = fixture("trailer_styles.vx");
+    graph* g = read_vx(name.c_str(), 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(arrows, 0);
+    EXPECT_EQ(colourp, 1);
+    EXPECT_EQ(g->fieldnames[0], "Sex");
+    EXPECT_EQ(g->colours[0][0], 4);
+    EXPECT_EQ(g->shapes[0][1], shape_diamond);
+    EXPECT_EQ(node_shape[1], shape_diamond);
+    EXPECT_EQ(g->colchanged, 1);
+}
+
+TEST_F(read_vx_file, damaged_but_readable_files) {
+    graph* g = read_vx(fixture("first_coordinate_negative.vx").c_str(), 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(nth_node(g, 1)->ux, -5);
+    graph* h = read_vx(fixture("nul_in_matrix.vx").c_str(), 1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(count_lines(h), 2);
+}
+
+TEST_F(read_vx_file, a_seventeenth_value_typed_in_is_refused) {
+    graph* g = net("fields=f; a");
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(find_or_add_field(0, "v" + std::to_string(i), g), i);
+    EXPECT_EQ(find_or_add_field(0, "v3", g), 3);
+    EXPECT_EQ(find_or_add_field(0, "extra", g), 0);
+    EXPECT_TRUE(was_shown("status: Warning: extra is too many values for field 0 (only 16 allowed)."));
+    EXPECT_FALSE(g->types[0][15] == "extra");
 }
 
 }  // namespace
