@@ -3,8 +3,8 @@
 // Input comes from the headless script runner, as in a replayed session.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,21 +17,9 @@
 #include "shell/shell.h"
 
 namespace {
-// The script runner ends the program when a dialog waits with nothing left to
-// read; inside a test that is a hanging dialog, and must fail the test.
-bool in_dialog_test = false;
-void fail_on_exit() {
-    if (!in_dialog_test) return;
-    std::fputs("a dialog waited for more input than its test script gives\n", stderr);
-    std::_Exit(1);
-}
-
 class dialog : public testing::Test {
   protected:
     void SetUp() override {
-        static const bool registered = std::atexit(fail_on_exit) == 0;
-        ASSERT_TRUE(registered);
-        in_dialog_test = true;
         colourp = 1;  // the colour scheme
         top_bk = 7;
         top_fore = 0;
@@ -39,17 +27,16 @@ class dialog : public testing::Test {
         menu_clean = 0;  // leave the box on the screen to look at
         unset_graph_viewport();
     }
-    void TearDown() override {
-        in_dialog_test = false;
-        delete_mouse();
-    }
+    void TearDown() override { delete_mouse(); }
 
-    // Replays script text from now on; the mouse is made afresh so that it sees the graphics mode.
+    // Replays script text from now on; a dialog that waits for more input than
+    // the script gives ends the test process with status 1.  The mouse is made
+    // afresh so that it sees the graphics mode.
     static void feed(const char* text) {
         std::vector<script_action> actions;
         std::string error;
         ASSERT_TRUE(parse_script(text, "test", &actions, &error)) << error;
-        headless_start(std::move(actions));
+        headless_start(std::move(actions), 1);
         set_video_mode(18);
         create_mouse();
     }
