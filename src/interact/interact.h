@@ -165,7 +165,7 @@ void reset_dialog_state();
 
 // One scroll bar (scrollbar.cpp).  While the drawing is zoomed it shows a thumb
 // for the part of the network on screen, measured against its whole extent.
-// Pressing on a bar (process) comes with the canvas dispatch.
+// A press on a bar is handled by process (scrollbar_process.cpp).
 class scrollbar {
   public:
     char ori = 0;                                  // 0 horizontal, 1 vertical
@@ -176,6 +176,11 @@ class scrollbar {
     // Draws the bar and, while zoomed and the current graph has nodes, its thumb
     // (setting blockstart and blockend).  Screen coordinates.
     void showbar();
+
+    // A press of button click at screen (x, y) on the bar (only while zoomed):
+    // beside the thumb it scrolls by 50 pixels, on the thumb it drags it and
+    // scrolls in proportion.  Moves every node, hidden ones too, and redraws.
+    void process(int x, int y, int click);
 };
 using ScrollBar = scrollbar;
 
@@ -189,3 +194,59 @@ void show_bars();                                 // the vertical bar, then the 
 int overbar(int x, int y, const scrollbar* bar);  // 1 when (x, y) lies on the bar's rectangle, edges included
 
 void reset_scrollbar_state();  // both bars back to their start-up rectangles and thumbs
+
+// ------------------------------------------------- the mouse on the canvas
+//
+// What a mouse press on the screen does (canvas.cpp), dragging nodes and
+// blocks and the rubber-band rectangle (move.cpp), and the node inspector
+// (inspect.cpp).  Every loop that waits for the mouse here waits through
+// wait_for_input() and shows each change at once.  Buttons: 0 left, 1 right.
+
+struct menu;
+class node;
+struct nodelist;
+
+// Handles one press of button `click` at screen (x, y) while m is in the menu
+// bar: the overview, the bar's items, the scroll bars, dragging or inspecting
+// a node, or sweeping a block; returns the menu to show next (m or a submenu).
+// *help is the event loop's help flag.  Returns only when the press is done with.
+menu* process_mouse(menu* m, int click, int x, int y, int* help);
+
+// The first shown node of current_graph (chain order) whose shape box holds the
+// screen position (x, y), edges included; null when there is none.
+node* over_node(int x, int y);
+
+// A fresh press of the left, else the right button and the node under it
+// (with clear_clicks non-zero the release is awaited and its position used);
+// null when neither button was pressed or no node is there.
+node* clicked_node(int clear_clicks);
+
+// 1 when the closed intervals [a1, a2] and [b1, b2] (each in either order) meet.
+int overlap(long a1, long a2, long b1, long b2);
+
+// A press on the overview picture: waits for the button's release, nothing else.
+void small_graph_handler(int click);
+
+// Waits until button is released (there may already have been a release) and
+// stores the reported position in *x, *y when they are given; false without a mouse.
+bool wait_for_release(int button, int* x = nullptr, int* y = nullptr);
+
+// Drags node n until `button` is released: move_node_list with n alone.
+void move_node(node* n, int button);
+
+// Moves the listed nodes together, the first staying under the pointer, with
+// their lines as exclusive-or rubber bands.  With button 0 or 1 the move ends
+// at that button's release; with -1 at the next press of either button (whose
+// release is then awaited).  The movers then go to the end of the node list
+// in list order and the graph is redrawn.  Callers set `changed`.
+void move_node_list(nodelist* movers, int button);
+
+// From the pointer's screen position, a rectangle in colour follows the pointer
+// until button click is released; the screen behind it is restored.  The caller
+// reads the pointer afterwards for the second corner.  Leaves the whole-screen viewport.
+void rubberband(int click, int colour);
+
+// The node inspector: a box at the pointer with n's name, degrees and field
+// values; releasing button click on the name row renames n, on a field row
+// sets n's value in that field (both typed on the status line).
+void node_info(node* n, int click);
