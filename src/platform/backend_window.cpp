@@ -264,14 +264,16 @@ bool window_open() {
     }
     // Ctrl+C and termination signals keep their usual meaning instead of becoming quit events.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (!start_video()) return false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !start_video()) return false;
     int k = initial_scale();
     win.window = SDL_CreateWindow("Vexlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * k,
                                   screen_height * k, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!win.window) return fail("cannot create the window");
     SDL_SetWindowMinimumSize(win.window, screen_width / 2, screen_height / 2);
-    win.renderer = SDL_CreateRenderer(win.window, -1, 0);
-    if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+    // A 640x480 frame scaled by a whole factor needs no graphics card: the
+    // software renderer starts fast, brings no GL driver threads, and works everywhere.
+    win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
     if (!win.renderer) return fail("cannot draw in the window");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetLogicalSize(win.renderer, screen_width, screen_height);
@@ -296,10 +298,10 @@ const char* window_error() {
 void window_close() {
     if (win.texture) SDL_DestroyTexture(win.texture);
     if (win.renderer) SDL_DestroyRenderer(win.renderer);
-    bool was_open = win.window != nullptr;
     if (win.window) SDL_DestroyWindow(win.window);
+    // SDL's video stays initialised: opening the window again (after a shell
+    // escape) is then quick, and the display connection ends with the process.
     win = window_state{};
-    if (was_open) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void window_hide() {

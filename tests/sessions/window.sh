@@ -5,6 +5,9 @@
 # Usage: bash window.sh <vexlo-binary> <source-dir>
 set -euo pipefail
 vexlo=$(realpath "$1")
+source_dir=$2
+# Under LeakSanitizer, what D-Bus keeps for the process's lifetime is not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(realpath "$source_dir")/tests/lsan.supp"
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -39,16 +42,18 @@ int main(int argc, char** argv) {
 C
 cc -o "$work/close" "$work/close.c" -lX11 || fail "cannot build the close helper"
 
-# A free display number.
-display=
-for n in $(seq 90 160); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to the fd given, so
+# tests running side by side never share a server.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-[ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+display=
+for _ in $(seq 100); do
+  display=$(tr -dc 0-9 <"$work/display")
+  [ -n "$display" ] && [ -e "/tmp/.X11-unix/X$display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display"
 
 # Starts vexlo and sets wid to its window once the window is mapped.
