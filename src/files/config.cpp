@@ -155,7 +155,7 @@ bool read_whole_file(const std::string& path, std::string* text) {
 }  // namespace
 
 std::FILE* console_out() {
-    return headless() ? stderr : stdout;
+    return headless() ? nullptr : stdout;
 }
 
 void console_write(std::FILE* out, std::string_view text) {
@@ -235,7 +235,10 @@ void read_config(const config_console& console) {
     console_say(console, notice);
     colourp = console_ask(console, "Do you have a colour screen? [y|n] ") ? 1 : 0;
     set_up_colours();
-    if (!console_ask(console, "\nDo you want to create a config file? [y|n] ")) return;
+    const bool create = console_ask(console, "\nDo you want to create a config file? [y|n] ");
+    // The keys are not echoed: end the question's line, so that later output starts on a line of its own.
+    console_write(console.out, "\n");
+    if (!create) return;
     // The first-start file always goes to the current directory, even when VXHOME is set.
     if (!write_config_file("config.vx3", config_text(config_date(), false), false))
         console_say(console, "Sorry, I can't write a config file here.\n");

@@ -299,7 +299,7 @@ TEST_F(config_dirs, first_start_asks_two_questions) {
                                            : ", and you don't have\nthe environment variable VXHOME set.\n";
         EXPECT_EQ(printed,
                   "I can't find the file CONFIG.VX3 here" + where +
-                      "Do you have a colour screen? [y|n] \nDo you want to create a config file? [y|n] ")
+                      "Do you have a colour screen? [y|n] \nDo you want to create a config file? [y|n] \n")
             << c.name;
         EXPECT_EQ(current_colours(), c.after) << c.name;
         if (c.golden)

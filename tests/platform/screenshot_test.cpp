@@ -1,6 +1,6 @@
 // Screenshots as the user sees them: write_png's pixels read back through
 // libpng, and a whole scripted run of the program whose screenshot shows the
-// test picture.
+// opening picture.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -54,21 +54,32 @@ TEST(screenshot, pixels_are_the_palette_colours_of_the_frame) {
     EXPECT_FALSE(write_png("/nonexistent/dir/x.png"));
 }
 
-TEST(screenshot, a_scripted_run_shows_the_test_picture) {
-    std::string dir = testing::TempDir();
-    std::string script = dir + "picture.vxs", shot = dir + "picture.png";
-    std::remove(shot.c_str());
-    std::FILE* f = std::fopen(script.c_str(), "w");
+TEST(screenshot, a_scripted_run_shows_the_opening_picture) {
+    // In a directory of its own with a colour configuration, so that no
+    // question is asked; the screenshot is taken while the opening picture waits for a key.
+    std::string dir = testing::TempDir() + "opening_picture";
+    std::string script = dir + "/picture.vxs", shot = dir + "/picture.png";
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+    std::FILE* f = std::fopen((dir + "/config.vx3").c_str(), "w");
     ASSERT_NE(f, nullptr);
-    std::fprintf(f, "# the test picture, then a key\nscreenshot %s\nkey q\n", shot.c_str());
+    std::fputs("colour = y\n", f);
     std::fclose(f);
-    std::string command = std::string(VEXLO_BINARY) + " --script " + script + " >/dev/null";
+    f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "# the opening picture, then two keys\nscreenshot %s\nkey a\nkey q\n", shot.c_str());
+    std::fclose(f);
+    std::string command =
+        "cd " + dir + " && " + VEXLO_BINARY + " --script " + script + " </dev/null >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     unsigned w = 0, h = 0;
     std::vector<std::uint8_t> rgb = read_rgb(shot, &w, &h);
     ASSERT_EQ(w, 640u);
-    expect_colour(rgb, 0, 0, 15);                                               // the white frame
-    expect_colour(rgb, 100, 100, 1);                                            // the blue block
-    for (int c = 0; c < 16; ++c) expect_colour(rgb, 20 + c * 30 + 15, 430, c);  // the palette strip
+    expect_colour(rgb, 50, 400, 8);    // the drawing area in the colour scheme's dark gray
+    expect_colour(rgb, 300, 300, 7);   // the about box, left standing
+    expect_colour(rgb, 451, 116, 4);   // "V": a red box (type 1)
+    expect_colour(rgb, 502, 126, 2);   // "X": a green ellipse (type 2)
+    expect_colour(rgb, 506, 165, 9);   // "3": a light blue diamond (type 3)
+    expect_colour(rgb, 480, 122, 14);  // the lines between them in main_fore
+    expect_colour(rgb, 506, 145, 14);
 }
 }  // namespace

@@ -79,9 +79,10 @@ wait_vexlo() {
 start_vexlo
 xdotool windowfocus --sync "$wid"
 xdotool mousemove --window "$wid" 100 100
-xdotool key x
+xdotool key x  # past the opening picture
+xdotool key x  # ends the session (no event loop yet)
 wait_vexlo
-[ "$status" = 0 ] || fail "a key should end the test picture with status 0, got $status"
+[ "$status" = 0 ] || fail "two keys should end the session with status 0, got $status"
 
 start_vexlo
 "$work/close" "$wid" || fail "cannot send the close request"

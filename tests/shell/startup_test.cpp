@@ -1,0 +1,140 @@
+// The start-up steps run in the test process (headless, in a directory of
+// its own), and the small shell commands Quit, Dos and About.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "draw/draw.h"
+#include "files/files.h"
+#include "interact/interact.h"
+#include "model/model.h"
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+#include "shell/shell.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class startup_test : public testing::Test {
+  protected:
+    fs::path here;
+    void SetUp() override {
+        saved_cwd = fs::current_path();
+        char t[] = "/tmp/vexlo-startup-XXXXXX";
+        ASSERT_TRUE(mkdtemp(t));
+        here = t;
+        fs::current_path(here);
+        std::ofstream(here / "config.vx3") << "colour = n\n";  // no console questions
+    }
+    void TearDown() override {
+        transcript_open("/dev/null");
+        delete_mouse();
+        fs::current_path(saved_cwd);
+        fs::remove_all(here);
+    }
+    // Replays script text from now on; a letter picks a dialog button, Enter takes it.
+    static void feed(const char* text) {
+        std::vector<script_action> actions;
+        std::string error;
+        ASSERT_TRUE(parse_script(text, "test", &actions, &error)) << error;
+        headless_start(std::move(actions));
+    }
+    std::string transcript_path() const { return (here / "transcript.txt").string(); }
+    std::string transcript_text() const {
+        std::ifstream in(transcript_path());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+  private:
+    fs::path saved_cwd;
+};
+
+TEST_F(startup_test, steps_leave_the_interactive_state) {
+    set_text_buffer(cur_file, "old");
+    ASSERT_TRUE(transcript_open(transcript_path().c_str()));
+    feed("key a");  // past "Hit any key to continue."
+    ASSERT_EQ(vexlo_startup({}), 0);
+    EXPECT_STREQ(cur_file, "");
+    EXPECT_EQ(default_file, cur_file);
+    EXPECT_STREQ(title, "No title.");
+    EXPECT_EQ(title, titlespace);
+    EXPECT_EQ(mouse_ready, 1);
+    EXPECT_EQ(menu_events, 1);
+    EXPECT_EQ(menu_clean, 1);
+    EXPECT_FLOAT_EQ(sine[30], 0.5f);
+    ASSERT_NE(current_graph, nullptr);
+    EXPECT_EQ(current_graph->size, 0);
+    EXPECT_NE(mouse, nullptr);
+    // The monochrome configuration was read, and the empty drawing area shows it.
+    EXPECT_EQ(colourp, 0);
+    EXPECT_EQ(main_bk, 15);
+    EXPECT_EQ(framebuffer[300][300], 15);
+    const std::string t = transcript_text();
+    EXPECT_NE(t.find("status: Please wait..\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("dialog: Vexlo 3.3, April 20, 2002 / "), std::string::npos) << t;
+    EXPECT_NE(t.find("(Hit any key to continue)"), std::string::npos) << t;
+    EXPECT_NE(t.find("status: Hit any key to continue.\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("prompt:"), std::string::npos) << t;
+}
+
+TEST_F(startup_test, an_extended_key_is_waited_for_whole) {
+    feed("key F1\nkey a");
+    ASSERT_EQ(vexlo_startup({}), 0);
+    EXPECT_EQ(getch(), 'a');  // the scan code of F1 did not stay behind
+}
+
+TEST_F(startup_test, seed_fixes_the_random_numbers) {
+    feed("key a");
+    ASSERT_EQ(vexlo_startup({nullptr, 4242u}), 0);
+    std::vector<int> got;
+    for (int i = 0; i < 5; ++i) got.push_back(vx_rand());
+    vx_srand(4242u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(got[i], vx_rand()) << i;
+}
+
+TEST_F(startup_test, quit_answered_no_returns) {
+    for (const char* answer : {"key Enter", "key n\nkey Enter", "key Esc"}) {
+        feed(answer);
+        do_quit();
+        EXPECT_NE(current_graph, nullptr) << answer;
+    }
+}
+
+TEST_F(startup_test, quit_answered_yes_ends_with_status_0) {
+    EXPECT_EXIT(
+        {
+            feed("key y\nkey Enter");
+            do_quit();
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(startup_test, about_after_start_up_has_an_ok_button) {
+    mouse_ready = 1;
+    ASSERT_TRUE(transcript_open(transcript_path().c_str()));
+    feed("key Enter");
+    do_about();
+    const std::string t = transcript_text();
+    EXPECT_NE(t.find("dialog: Vexlo 3.3, April 20, 2002 / "), std::string::npos) << t;
+    EXPECT_EQ(t.find("(Hit any key to continue)"), std::string::npos) << t;
+    EXPECT_NE(t.find("ok"), std::string::npos) << t;
+}
+
+TEST_F(startup_test, dos_without_a_terminal_does_nothing) {
+    feed("wait");
+    framebuffer[200][200] = 5;
+    do_dos();  // headless: no shell, no redraw
+    EXPECT_EQ(framebuffer[200][200], 5);
+}
+
+}  // namespace
