@@ -50,9 +50,7 @@ void show_help_mark(bool on) {
 }
 
 // The window's close button asks Quit's questions; No keeps everything as it was.
-void close_pressed() {
-    // do_quit is wired here once the Quit command is built; until then the close button does nothing.
-}
+void close_pressed() { do_quit(); }
 
 }  // namespace
 

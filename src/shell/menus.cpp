@@ -31,9 +31,9 @@ menu_item file_items[] = {
     {"Load", &load_menu, nullptr, "Loads a graph from a file and displays it.", nullptr},
     {"File menu", nullptr, nullptr /* do_dirload */, "Loads a file from a menu selection.", nullptr},
     {"Save", &save_menu, nullptr, "Saves the file in various formats.", nullptr},
-    {"Dos", nullptr, nullptr /* do_dos */, "Escape to Dos temporarily.", nullptr},
-    {"Quit", nullptr, nullptr /* do_quit */, "Quits the program.", nullptr},
-    {"About", nullptr, nullptr /* do_about */, "Who is behind Vexlo 3.0", nullptr},
+    {"Dos", nullptr, do_dos, "Escape to Dos temporarily.", nullptr},
+    {"Quit", nullptr, do_quit, "Quits the program.", nullptr},
+    {"About", nullptr, do_about, "Who is behind Vexlo 3.0", nullptr},
 };
 
 menu_item load_items[] = {

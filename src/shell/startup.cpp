@@ -112,9 +112,5 @@ int vexlo_startup(const startup_args& args) {
 
 int vexlo_start(const startup_args& args) {
     if (const int status = vexlo_startup(args); status != 0) return status;
-    // Until the event loop exists, the interactive phase shows the network and
-    // ends at the next key, through Quit's ending (which asks to save a changed network).
-    display_graph(current_graph);
-    wait_key();
-    quit_program();
+    event_loop();  // 18. never returns: the program ends through Quit
 }

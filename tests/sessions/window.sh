@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: it opens, a key typed into it ends the program
+# The real window under Xvfb: it opens, Quit typed into it ends the program
 # with status 0, and so does the window's close button (WM_DELETE_WINDOW, sent
-# by a tiny X client built here, as no window manager runs).
+# by a tiny X client built here, as no window manager runs) answered Yes.
 # Usage: bash window.sh <vexlo-binary> <source-dir>
 set -euo pipefail
 vexlo=$(realpath "$1")
@@ -79,13 +79,15 @@ wait_vexlo() {
 start_vexlo
 xdotool windowfocus --sync "$wid"
 xdotool mousemove --window "$wid" 100 100
-xdotool key x  # past the opening picture
-xdotool key x  # ends the session (no event loop yet)
+xdotool key x       # past the opening picture
+xdotool key ctrl+q  # Quit: "Really quit?", Yes
+xdotool key y Return
 wait_vexlo
-[ "$status" = 0 ] || fail "two keys should end the session with status 0, got $status"
+[ "$status" = 0 ] || fail "Quit should end the session with status 0, got $status"
 
 start_vexlo
 "$work/close" "$wid" || fail "cannot send the close request"
+xdotool key y Return  # the close button asks Quit's question
 wait_vexlo
 [ "$status" = 0 ] || fail "closing the window should end with status 0, got $status"
 echo "window: ok"

@@ -190,8 +190,9 @@ TEST_F(event_loop_test, a_settings_line_changes_the_setting_without_a_redraw) {
 
 TEST_F(event_loop_test, the_close_button_is_routed_to_quit) {
     EXPECT_NE(close_request_handler, nullptr);
+    feed("key Enter");        // "Really quit?" answered with its default, No
     close_request_handler();  // asks Quit's questions; the program goes on when they say No
-    SUCCEED();
+    EXPECT_NE(current_graph, nullptr);
 }
 
 }  // namespace
