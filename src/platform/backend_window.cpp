@@ -272,6 +272,7 @@ bool window_open() {
     SDL_SetWindowMinimumSize(win.window, screen_width / 2, screen_height / 2);
     // A 640x480 frame scaled by a whole factor needs no graphics card: the
     // software renderer starts fast, brings no GL driver threads, and works everywhere.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no trial GL context to pick the window surface
     win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
     if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
     if (!win.renderer) return fail("cannot draw in the window");
