@@ -26,7 +26,7 @@ namespace {
 const char* const about_lines[] = {
     "Vexlo 3.3, April 20, 2002",
     "",
-    "Vexlo " VEXLO_VERSION,
+    ("Vexlo " VEXLO_VERSION),  // one line: the name and the version
     "draws and analyses social networks:",
     "load a network, let Vexlo place its nodes,",
     "edit and style the drawing, measure its",
