@@ -137,4 +137,12 @@ TEST_F(startup_test, dos_without_a_terminal_does_nothing) {
     EXPECT_EQ(framebuffer[200][200], 5);
 }
 
+TEST(text_buffers, hold_at_most_99_characters) {
+    const std::string long_name(150, 'n');
+    set_text_buffer(cur_file, long_name);
+    EXPECT_EQ(std::string(cur_file), long_name.substr(0, 99));
+    set_text_buffer(titlespace, "No title.");
+    EXPECT_STREQ(title, "No title.");
+}
+
 }  // namespace
