@@ -47,10 +47,13 @@ void opening_picture() {
 }
 
 // Step 17: the network named on the command line replaces the empty graph and
-// is shown.  The native reader is not on main yet: until it is, the name is
-// only reported (a hook, replaced by the reader's call when it lands).
+// is shown; like the loader, it names the graph after the file and builds its
+// save order.  Until the loader chooses by extension, every file is read as native.
 void load_command_line_network(const char* name) {
-    transcript(std::string("console: loading ") + name + " waits for the native reader");
+    graph* g = read_vx(name, 1);
+    if (!g) return;  // the reader has told the user
+    g->name = file_stem(name);
+    build_saveorder(g);
 }
 
 }  // namespace
@@ -83,6 +86,7 @@ int vexlo_startup(const startup_args& args) {
     settextstyle(font, horiz_dir, size);
     barmsg("Please wait..");
     // 9. There is always a current graph; releasing a changed one asks to save it.
+    save_question = ask_to_save;
     destroy_graph(current_graph);  // the model's empty placeholder, if any
     current_graph = newgraph();
     // 10-13. The about box is drawn and left standing under the opening picture.
