@@ -50,7 +50,9 @@ void show_help_mark(bool on) {
 }
 
 // The window's close button asks Quit's questions; No keeps everything as it was.
-void close_pressed() { do_quit(); }
+void close_pressed() {
+    do_quit();
+}
 
 }  // namespace
 

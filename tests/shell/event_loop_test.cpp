@@ -140,13 +140,14 @@ struct command_case {
 
 TEST_F(event_loop_test, the_command_line_chooses_items) {
     const command_case cases[] = {
-        {"pos: two matches, the second chosen", "type pos\nkey Enter\nkey Right\nkey Enter", "status: There were 2 matches",
-         &top_menu, &save_menu.items[6]},
-        {"save: the last Save opens the first one's menu", "type save\nkey Enter\nkey Right\nkey Right\nkey Enter",
-         "status: There were 3 matches", &save_menu, nullptr},
+        {"pos: two matches, the second chosen", "type pos\nkey Enter\nkey Right\nkey Enter",
+         "status: There were 2 matches", &top_menu, &save_menu.items[6]},
+        {"save: the last Save opens the first one's menu",
+         "type save\nkey Enter\nkey Right\nkey Right\nkey Enter", "status: There were 3 matches", &save_menu,
+         nullptr},
         {"save, cancelled", "type save\nkey Enter\nkey Esc", "status: There were 3 matches", &top_menu,
          nullptr},
-        {"quit runs at once", "type quit\nkey Enter", "", &top_menu, &file_menu.items[4]},
+        {"quit runs at once", "type quit\nkey Enter\nkey Enter", "", &top_menu, &file_menu.items[4]},
         {"a submenu by name", "type orient\nkey Enter", "", &orient_menu, nullptr},
         {"no match", "type frobnicate\nkey Enter\nkey x",
          "status: Sorry, there are no matches for \"frobnicate\". (Press a key)", &top_menu, nullptr},
@@ -173,10 +174,11 @@ TEST_F(event_loop_test, the_command_line_chooses_items) {
 }
 
 TEST_F(event_loop_test, quit_on_the_command_line_offers_no_choice) {
-    feed("key Alt+X\ntype quit\nkey Enter");
+    feed("key Alt+X\ntype quit\nkey Enter\nkey Enter");  // "Really quit?" answered No
     run_keys();
+    EXPECT_NE(log().find("Really quit?"), std::string::npos) << log();
     EXPECT_EQ(log().find("There were"), std::string::npos);
-    EXPECT_EQ(log().find("dialog:"), std::string::npos);
+    EXPECT_EQ(log().find("Pick one"), std::string::npos);
 }
 
 TEST_F(event_loop_test, a_settings_line_changes_the_setting_without_a_redraw) {
