@@ -77,7 +77,7 @@ has setting "answer: arrows = n" "answer: frob = 1" "status: Sorry, I didn't rec
 
 # Zoom: a swept rectangle, then Enter fits the drawing again; a zero-height rectangle is refused.
 session zoom karate.vx "screenshot whole.png" "key Ctrl+Z" "move 200 150" "press left" "move 300 220" \
-  "move 400 300" "release left" "screenshot zoomed.png" "key Ctrl+Z" "key Enter" "screenshot fitted.png" \
+  "move 400 300" "screenshot band.png" "release left" "screenshot zoomed.png" "key Ctrl+Z" "key Enter" "screenshot fitted.png" \
   "key Ctrl+Z" "move 200 150" "press left" "move 400 150" "release left" "key x" "key >" "key <" \
   "screenshot scaled.png" "key Ctrl+Z" "key t" "type 300 200" "key Enter" "screenshot sized.png" \
   "key Right" "key Alt+C"
@@ -85,6 +85,9 @@ has zoom "status: Sweep a rectangle, or hit enter to unzoom, or Esc to cancel" \
   "status: Sweep a rectangle, or hit enter to unzoom, or Esc to cancel" \
   "status: Sweep a rectangle, or hit enter to unzoom, or Esc to cancel" \
   "status: Oops, zero dimension zoom rectangle" "prompt: New width and height for graph: " "answer: 300 200"
+differ whole.png band.png
 differ whole.png zoomed.png
+differ zoomed.png fitted.png
+differ fitted.png sized.png
 
 [ $failures -eq 0 ] || { echo "$failures failed"; exit 1; }

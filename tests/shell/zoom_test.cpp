@@ -87,19 +87,6 @@ TEST_F(zoom_test, a_rectangle_zooms_the_same_whichever_way_it_is_dragged) {
     EXPECT_EQ(zoomed, 1);
 }
 
-TEST_F(zoom_test, the_rubber_band_leaves_no_trace) {
-    centred_net();
-    display_graph(current_graph);
-    unset_graph_viewport();
-    feed("move 206 122\npress left\nmove 300 200\nscreenshot /dev/null\nmove 406 272\nrelease left\nkey x");
-    // Pixels under the band while it is up are only changed by exclusive or; afterwards nothing of it stays.
-    std::vector<std::uint8_t> before(&framebuffer[0][0], &framebuffer[0][0] + screen_width * screen_height);
-    extent_now();
-    setcolor(4);
-    do_zoom();  // also redraws, which replaces the picture; only the zoom's own marks matter
-    EXPECT_EQ(zoomed, 1);
-}
-
 TEST_F(zoom_test, a_rectangle_without_height_or_width_changes_nothing) {
     const char* sweeps[] = {
         "move 206 122\npress left\nmove 406 122\nrelease left\nkey x",  // zero height
