@@ -12,6 +12,127 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
+namespace {
+
+constexpr int small_left = 540;  // the overview picture's screen rectangle
+constexpr int small_right = 639;
+constexpr int small_bottom = 74;
+constexpr int bar_height = 20;  // the menu bar: y below this
+
+// The item of m whose bar cell holds screen x (cells from x = 10, each its
+// name's width plus 20, both ends included, the first match wins), with the
+// cell's start in *start; -1 for none.  Measured in the bar's style.
+int item_at(const menu* m, int x, int* start) {
+    int pos = 10;
+    for (int i = 0; i < m->size; ++i) {
+        const int w = textwidth(m->items[i].name) + 20;
+        if (pos <= x && x <= pos + w) {
+            *start = pos;
+            return i;
+        }
+        pos += w;
+    }
+    return -1;
+}
+
+// A press on the menu bar: the item under the pointer is highlighted until the
+// button is released; the release chooses it.
+menu* menu_bar_press(menu* m, int click, int* help) {
+    menu_font_fit fit(m);  // the names squeezed as the bar shows them, for this press only
+    setmyfont();
+    int lit = -1, lit_start = 0;
+    for (;;) {
+        const mstat_t* r = mouse->releasebutton(click);
+        if (!r) return m;
+        if (r->numpress != 0) {
+            // The item under the release decides: a quick click may be released
+            // before the pointer was ever polled, and must still choose its item.
+            int start = 0;
+            const int chosen = item_at(m, r->x, &start);
+            if (chosen < 0) return m;  // released beside every item: nothing runs
+            menu_item* item = &m->items[chosen];
+            if (item->submenu) return item->submenu;
+            if (*help) {
+                *help = 0;  // the mouse shows no help text: help mode just ends
+                return m;
+            }
+            cur_item = item;
+            if (item->callback) item->callback();
+            return m;
+        }
+        const mstat_t* p = mouse->getposition();
+        if (!p) return m;
+        int start = 0;
+        const int under = item_at(m, p->x, &start);
+        if (under == lit) {
+            wait_for_input();
+            continue;
+        }
+        if (lit >= 0) unhighlight(&m->items[lit], lit_start);
+        if (under >= 0) highlight(&m->items[under], start);
+        setmyfont();
+        lit = under;
+        lit_start = start;
+        show_frame();
+    }
+}
+
+// A left press on empty canvas: sweep a rectangle and carry the nodes it touches.
+void block_move(int x, int y) {
+    rubberband(0, 15);
+    const mstat_t* p = mouse->getposition();
+    if (!p) return;
+    const long x1 = m_to_g_x(x), y1 = m_to_g_y(y);
+    const long x2 = m_to_g_x(p->x), y2 = m_to_g_y(p->y);
+    // Cells go to the front, so the block lists its nodes in reverse chain order.
+    nodelist* block = nullptr;
+    for (node* n = current_graph->nodes; n; n = n->next) {
+        if (!n->isin) continue;
+        const long w = n->width(), h = n->height();
+        if (overlap(n->x - w, n->x + w, x1, x2) && overlap(n->y - h, n->y + h, y1, y2))
+            block = cons(n, block);
+    }
+    if (!block) return;
+    barmsg("Moving block of nodes - click at final location.");
+    move_node_list(block, -1);
+    current_graph->changed = 1;
+    destroy_nl(block);
+}
+
+}  // namespace
+
+menu* process_mouse(menu* m, int click, int x, int y, int* help) {
+    if (!mouse) return m;
+    if (zoomed && small_left <= x && x <= small_right && 0 <= y && y <= small_bottom) {
+        small_graph_handler(click);
+        return m;
+    }
+    if (y < bar_height) return menu_bar_press(m, click, help);
+    if (zoomed && overbar(x, y, horiz)) {
+        horiz->process(x, y, click);
+        return m;
+    }
+    if (zoomed && overbar(x, y, vert)) {
+        vert->process(x, y, click);
+        return m;
+    }
+    if (node* n = over_node(x, y)) {
+        if (click == 1) {
+            node_info(n, 1);
+        } else {
+            barmsg("Moving node \"" + n->name + "\". Release mouse button at final location");
+            move_node(n, 0);
+            current_graph->changed = 1;
+        }
+        return m;
+    }
+    if (click == 1)
+        wait_for_release(1);  // a right press on empty canvas is swallowed
+    else
+        block_move(x, y);
+    return m;
+}
+
 node* over_node(int x, int y) {
     const long gx = m_to_g_x(x), gy = m_to_g_y(y);
     for (node* n = current_graph->nodes; n; n = n->next) {

@@ -14,11 +14,6 @@
 
 namespace {
 
-// Until the canvas dispatcher is installed a press changes nothing.
-menu* ignore_press(menu* m, int, int, int, int*) {
-    return m;
-}
-
 // Reads one key and forgets it (with the scan code of an extended key).
 void wait_for_key() {
     if (getch() == 0) getch();
@@ -87,7 +82,7 @@ const keydef keydefs[keydef_count] = {
 
 Hotkey hotkey[hotkey_count] = {};
 int help_mode = 0;
-menu* (*process_mouse_hook)(menu* m, int button, int x, int y, int* help) = ignore_press;
+menu* (*process_mouse_hook)(menu* m, int button, int x, int y, int* help) = process_mouse;
 
 void set_up_hotkeys(menu* root) {
     for (Hotkey& h : hotkey) h = {0, nullptr, nullptr};

@@ -257,8 +257,7 @@ void set_up_hotkeys(menu* root);
 
 // The canvas's mouse dispatcher: handles a press of button (0 left, 1 right)
 // at screen (x, y) with m in the bar and the loop's help flag at help, and
-// returns the menu to show next.  Until the canvas dispatcher is installed it
-// is a function that returns m unchanged.
+// returns the menu to show next: process_mouse (tests may put another in).
 extern menu* (*process_mouse_hook)(menu* m, int button, int x, int y, int* help);
 
 // The start of the loop: root_menu = cur_menu = the top menu, help mode off,
