@@ -45,7 +45,9 @@ class canvas_test : public testing::Test {
 
     // Starts writing the transcript to a file of this test.
     void record() {
-        path_ = testing::TempDir() + "canvas_transcript.txt";
+        // One file per test: ctest runs tests side by side.
+        const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
+        path_ = testing::TempDir() + "transcript_" + t->test_suite_name() + "_" + t->name() + ".txt";
         ASSERT_TRUE(transcript_open(path_.c_str()));
     }
     // The transcript lines written since record().
