@@ -73,7 +73,7 @@ const keydef keydefs[keydef_count] = {
     {1050, "Adj matrix", nullptr},
     {1025, "Postscript", nullptr},
     {1016, "Quit", nullptr},
-    {1031, nullptr, nullptr /* do_save */},
+    {1031, nullptr, do_save},
     {1045, nullptr, parse_command},
     {'<', nullptr, shrink_graph},
     {'>', nullptr, enlarge_graph},

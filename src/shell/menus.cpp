@@ -47,7 +47,7 @@ menu_item load_items[] = {
 };
 
 menu_item save_items[] = {
-    {"Vexlo", nullptr, nullptr /* do_save */, "Saves the graph in Vexlo format", nullptr},
+    {"Vexlo", nullptr, do_save, "Saves the graph in Vexlo format", nullptr},
     {"CGO", nullptr, nullptr /* do_scgo */, "Saves the graph in SCGO format (for Drest and Ombral", nullptr},
     {"Nod", nullptr, nullptr /* do_save_nod */, "Saves the graph in Node-list format", nullptr},
     {"GIF", nullptr, nullptr /* do_gif */, "Saves the graph drawing in GIF format", nullptr},

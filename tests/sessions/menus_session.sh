@@ -70,6 +70,11 @@ has command "prompt: Command> " "answer: pos" "status: There were 2 matches" "$t
   "answer: frobnicate" "status: Sorry, there are no matches for \"frobnicate\". (Press a key)"
 differ prompt.png choice.png
 
+# Alt+S and the save menu's "Vexlo" both ask where to save the network.
+session save karate.vx "key Alt+S" "key Esc" "key f" "key s" "key v" "key Esc"
+has save "prompt: File to save in vx format (default $examples/karate.vx):" "answer: <Esc>" "$top" "$file" "$save" \
+  "prompt: File to save in vx format (default $examples/karate.vx):" "answer: <Esc>" "$save"
+
 # A settings line changes the setting and does not redraw.
 session setting karate.vx "screenshot before.png" "key Alt+X" "type arrows = n" "key Enter" \
   "key Alt+X" "type frob = 1" "key Enter" "key x"
