@@ -81,7 +81,8 @@ struct cursor {
             if (text[pos] == '\n' && newlines < std::numeric_limits<int>::max()) ++newlines;
     }
 
-    // The line at pos without its line feed (and a carriage return before it).
+    // The line at pos without its line feed (and a carriage return before it).  Lines are
+    // read whole: cutting them at 159 characters would split a long node line in two.
     std::string_view next_line() {
         const std::size_t nl = text.find('\n', pos);
         const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
@@ -162,7 +163,7 @@ bool read_node_line(std::string_view line, int line_no, bool coords, int* unname
         if (!scan_real(line, i, &node.ux) || !scan_real(line, i, &node.uy)) return false;
         words = 2;
         if (scan_word(line, i, &name)) {
-            node.name = std::string(name);
+            node.name = std::string(name);  // names and values are kept whole, however long
             words = 3;
         } else {
             node.name = std::to_string(++*unnamed);
@@ -292,6 +293,7 @@ vx_result parse_vx(std::string_view text, vx_network& net, int (*setting)(std::s
 
     long long count = 0;
     if (!read_count(in, &count)) return {vx_error::no_count, 1, 0};
+    // A negative count is refused with its own notice rather than read as an empty network.
     if (count < 0) return {vx_error::negative_count, 1, static_cast<int>(std::max(count, -1'000'000'000LL))};
     if (count > max_nodes) return {vx_error::too_many_nodes, 1, static_cast<int>(count)};
     const int n = static_cast<int>(count);

@@ -89,6 +89,7 @@ const refused_case refused_cases[] = {
     {"node_line_blank.vx", "Error in file %s, line 2: not enough node info (expecting 2 nodes)"},
     {"count_negative.vx", "Error in file %s, line 1: the number of nodes (-3) is negative"},
     {"no_such_file.vx", "Can't open file %s"},
+    {"", "Can't open file %s"},  // the fixtures directory itself: opens, but can't be read
 };
 
 class read_vx_file : public files_session {};
