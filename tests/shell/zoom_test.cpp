@@ -2,8 +2,10 @@
 // swept rectangle in either direction or without height, fitting on Enter,
 // a typed width and height, centring after a scroll, and the empty cases.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,41 @@ TEST_F(zoom_test, a_rectangle_zooms_the_same_whichever_way_it_is_dragged) {
     do_zoom();
     EXPECT_EQ(positions(), forward);
     EXPECT_EQ(zoomed, 1);
+}
+
+// The palette entry shown at screen (x, y) of a screenshot, or -1.
+int entry_at(const std::string& path, int x, int y) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return -1;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return -1;
+    const std::uint8_t* got = &rgb[(static_cast<std::size_t>(y) * screen_width + x) * 3];
+    for (int e = 0; e < 16; ++e) {
+        std::uint8_t want[3];
+        palette_rgb(e, want);
+        if (std::memcmp(got, want, 3) == 0) return e;
+    }
+    return -1;
+}
+
+TEST_F(zoom_test, the_band_runs_from_the_press_to_the_pointer) {
+    centred_net();
+    display_graph(current_graph);
+    const std::string shot = log_path + ".png";
+    // The pointer has moved on before the band starts: the band still starts at the press.
+    feed("move 206 122\npress left\nmove 300 200\nmove 406 272\nscreenshot " + shot + "\nrelease left");
+    do_zoom();
+    const int band = main_bk ^ 4;  // red by exclusive or over the background
+    EXPECT_EQ(entry_at(shot, 260, 122), band) << "top edge";
+    EXPECT_EQ(entry_at(shot, 206, 180), band) << "left edge";
+    EXPECT_EQ(entry_at(shot, 406, 180), band) << "right edge";
+    EXPECT_EQ(entry_at(shot, 360, 272), band) << "bottom edge";
+    EXPECT_EQ(entry_at(shot, 300, 240), main_bk) << "nothing from where the pointer was when the band began";
+    EXPECT_EQ(zoomed, 1);
+    std::filesystem::remove(shot);
 }
 
 TEST_F(zoom_test, a_rectangle_without_height_or_width_changes_nothing) {
