@@ -60,6 +60,13 @@ TEST_F(event_loop_test, keys_move_through_the_tree) {
     }
 }
 
+TEST_F(event_loop_test, a_press_goes_to_the_canvas_and_the_bar_is_drawn_for_its_menu) {
+    feed("click left 30 10\nkey x");  // on "File"; the key only keeps the script going
+    for (int round = 0; round < 5 && cur_menu == &top_menu; ++round) event_step();
+    EXPECT_EQ(cur_menu, &file_menu);
+    EXPECT_NE(log().find("menu: Load | File menu"), std::string::npos) << log();
+}
+
 TEST_F(event_loop_test, a_digit_in_fcols_chooses_its_colour_item) {
     cur_menu = &fcols_menu;
     feed("key 3");
