@@ -180,6 +180,17 @@ TEST_F(event_loop_test, the_command_line_chooses_items) {
     }
 }
 
+TEST_F(event_loop_test, an_item_without_command_runs_nothing_and_the_bar_keeps_its_menu) {
+    menu_item items[] = {{"Nothing yet", nullptr, nullptr, "An item whose command is not built.", nullptr}};
+    menu tree = {1, nullptr, items};
+    root_menu = &tree;
+    cur_menu = &top_menu;
+    feed("key Alt+X\ntype nothing\nkey Enter");
+    run_keys();
+    EXPECT_EQ(cur_item, &items[0]);
+    EXPECT_EQ(cur_menu, &top_menu);
+}
+
 TEST_F(event_loop_test, quit_on_the_command_line_offers_no_choice) {
     feed("key Alt+X\ntype quit\nkey Enter\nkey Enter");  // "Really quit?" answered No
     run_keys();
