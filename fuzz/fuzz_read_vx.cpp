@@ -2,7 +2,7 @@
 // memory (setting lines go through the real settings parser), builds the graph
 // and checks the counts it promises, then writes the graph as a native file
 // again and reads that back: the writer's text must always be readable and give
-// the same nodes and lines.
+// the same nodes, values and lines.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = vx_text(*g, "fuzz.vx", 451, 3);
     check(parse_vx(saved, again, nullptr).error == vx_error::none);
     check(again.nodes.size() == net.nodes.size() && again.lines.size() == net.lines.size());
-    for (std::size_t i = 0; i < net.nodes.size(); ++i) check(again.nodes[i].name == net.nodes[i].name);
+    check(again.numfields == net.numfields);
+    for (std::size_t i = 0; i < net.nodes.size(); ++i) {
+        check(again.nodes[i].name == net.nodes[i].name);
+        for (int f = 0; f < net.numfields; ++f)
+            check(again.types[f][again.nodes[i].type[f]] == net.types[f][net.nodes[i].type[f]]);
+    }
     destroy_graph(g);
     return 0;
 }

@@ -215,11 +215,21 @@ void read_fields_line(std::string_view line, int line_no, vx_network& net) {
     }
 }
 
-// A value style line: "FIELD VALUE = colour" or "FIELD VALUE = Shape", matched by prefixes.
+// True when text begins with the whole word `word`: what follows is the end, a
+// blank, or (when `equals` is set) an '='.
+bool begins_with_word(std::string_view text, std::string_view word, bool equals) {
+    if (word.empty() || !text.starts_with(word)) return false;
+    return text.size() == word.size() || is_space(text[word.size()]) || (equals && text[word.size()] == '=');
+}
+
+// A value style line: "FIELD VALUE = colour" or "FIELD VALUE = Shape".  Field and
+// value are matched as whole words: matched as mere prefixes, the line the writer
+// makes for value "ab" would style an earlier value "a", and a line for field
+// "Sexuality" an earlier field "Sex", so a save and a read would lose the styles.
 void read_style_line(std::string_view line, vx_network& net) {
     int field = -1;
     for (int i = 0; i < net.numfields; ++i) {
-        if (!net.fieldnames[i].empty() && line.starts_with(net.fieldnames[i])) {
+        if (begins_with_word(line, net.fieldnames[i], false)) {
             field = i;
             break;
         }
@@ -228,7 +238,7 @@ void read_style_line(std::string_view line, vx_network& net) {
     std::string_view v = step_over(line, nullptr, 1);
     int value = -1;
     for (int j = 0; j < max_values && !net.types[field][j].empty(); ++j) {
-        if (v.starts_with(net.types[field][j])) {
+        if (begins_with_word(v, net.types[field][j], true)) {
             value = j;
             break;
         }
@@ -341,7 +351,8 @@ vx_result parse_vx(std::string_view text, vx_network& net, int (*setting)(std::s
         const int line_no = in.line_number();
         const std::string_view line = in.next_line();
         if (line.find('=') == std::string_view::npos) continue;
-        if (line.starts_with("fields")) {
+        // "fields" as a whole word: a style line of a field named, say, "fieldsize" is not a fields line.
+        if (begins_with_word(line, "fields", true)) {
             read_fields_line(line, line_no, net);
             continue;
         }

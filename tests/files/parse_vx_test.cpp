@@ -161,7 +161,7 @@ const style_case style_cases[] = {
     {"field names in force when the line is read", "fields = Sex Class\nSex female = blue\n", -1, 1, -1, 0,
      true},
     {"the old names no longer match", "fields = Sex Class\nAttrib_0 male = blue\n", -1, -1, -1, 0, false},
-    {"the first value that is a prefix wins", "Attrib_1 a = green\n", -1, -1, 2, 0, true},
+    {"a value that begins another is matched whole", "Attrib_1 a = green\n", -1, -1, 2, 0, true},
     {"neither colour nor shape", "Attrib_0 male = purple\n", -1, -1, -1, 0, false},
 };
 
@@ -178,14 +178,27 @@ TEST(parse_vx, value_style_lines) {
     }
 }
 
-TEST(parse_vx, prefix_matching_takes_the_first_value) {
-    // Values 'a' then 'ab': "F ab = red" matches 'a', leaves "b = red", which names nothing.
+TEST(parse_vx, fields_and_values_are_matched_as_whole_words) {
+    // Values 'a' then 'ab': "F ab = red" styles 'ab' (matched as a prefix it would
+    // style 'a' and leave "b = red", losing the colour the writer saved).
     vx_network net;
-    ASSERT_EQ(parse_vx("2\n1 1 p a\n2 2 q ab\n00 00\nfields = F\nF ab = red\n", net, fake_setting).error,
+    ASSERT_EQ(
+        parse_vx("2\n1 1 p a x\n2 2 q ab y\n00 00\nfields = F Flag\nF ab = red\nFlag y = blue\nF a=green\n",
+                 net, fake_setting)
+            .error,
+        vx_error::none);
+    EXPECT_EQ(net.colours[0][0], 2);  // "a=green": the value may touch the '='
+    EXPECT_EQ(net.colours[0][1], 4);  // 'ab'
+    EXPECT_EQ(net.colours[1][1], 1);  // field 'Flag', not 'F'
+    EXPECT_EQ(net.colours[1][0], -1);
+}
+
+TEST(parse_vx, a_field_named_fieldsize_can_be_styled) {
+    vx_network net;
+    ASSERT_EQ(parse_vx("1\n1 1 p big\n0\nfields = fieldsize\nfieldsize big = red\n", net, fake_setting).error,
               vx_error::none);
-    EXPECT_EQ(net.colours[0][0], -1);
-    EXPECT_EQ(net.colours[0][1], -1);
-    EXPECT_FALSE(net.colchanged);
+    EXPECT_EQ(net.fieldnames[0], "fieldsize");
+    EXPECT_EQ(net.colours[0][0], 4);
 }
 
 TEST(parse_vx, shape_lines_are_kept_in_order) {
