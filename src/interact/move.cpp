@@ -178,8 +178,9 @@ void move_node_list(nodelist* movers, int button) {
         return;
     }
     node* ref = movers->node;
-    const long offx = ref->x - m_to_g_x(start->x);
-    const long offy = ref->y - m_to_g_y(start->y);
+    const int start_x = start->x, start_y = start->y;
+    const long offx = ref->x - m_to_g_x(start_x);
+    const long offy = ref->y - m_to_g_y(start_y);
 
     settextstyle(default_font, horiz_dir, 1);
     settextjustify(center_text, 1);
@@ -222,7 +223,7 @@ void move_node_list(nodelist* movers, int button) {
     show_frame();
 
     int pressed = button;
-    int ex = 0, ey = 0;
+    int ex = start_x, ey = start_y;  // should the pointer be lost, the movers go back where they were
     while (!end_event(button, &pressed, &ex, &ey)) {
         mstat_t* p = mouse->getposition();
         if (!p) break;
