@@ -79,7 +79,7 @@ menu* menu_bar_press(menu* m, int click, int* help) {
 
 // A left press on empty canvas: sweep a rectangle and carry the nodes it touches.
 void block_move(int x, int y) {
-    rubberband(0, 15);
+    rubberband_from(x, y, 0, 15);  // anchored at the press, which is the rectangle's first corner
     const mstat_t* p = mouse->getposition();
     if (!p) return;
     const long x1 = m_to_g_x(x), y1 = m_to_g_y(y);

@@ -246,6 +246,10 @@ void move_node_list(nodelist* movers, int button);
 // reads the pointer afterwards for the second corner.  Leaves the whole-screen viewport.
 void rubberband(int click, int colour);
 
+// rubberband with the start corner at screen (sx, sy), such as the press that
+// began a sweep, so that the band shows the very rectangle the caller uses.
+void rubberband_from(int sx, int sy, int click, int colour);
+
 // The node inspector: a box at the pointer with n's name, degrees and field
 // values; releasing button click on the name row renames n, on a field row
 // sets n's value in that field (both typed on the status line).

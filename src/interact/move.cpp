@@ -287,6 +287,12 @@ void move_node_list(nodelist* movers, int button) {
 }
 
 void rubberband(int click, int colour) {
+    const mstat_t* s = mouse ? mouse->getposition() : nullptr;
+    if (!s) return;
+    rubberband_from(s->x, s->y, click, colour);
+}
+
+void rubberband_from(int sx, int sy, int click, int colour) {
     unset_graph_viewport();
     std::vector<std::uint8_t> fixed_col, moving_col, fixed_row, moving_row;
     try {
@@ -301,9 +307,7 @@ void rubberband(int click, int colour) {
         wait_for_release(click);
         return;
     }
-    mstat_t* s = mouse ? mouse->getposition() : nullptr;
-    if (!s) return;
-    const int sx = s->x, sy = s->y;
+    if (!mouse) return;
     const int maxx = getmaxx(), maxy = getmaxy();
     auto save_row = [&](int y, std::vector<std::uint8_t>& buf) { getimage(0, y, maxx, y + 1, buf.data()); };
     auto save_col = [&](int x, std::vector<std::uint8_t>& buf) { getimage(x, 0, x + 1, maxy, buf.data()); };

@@ -3,6 +3,7 @@
 // the missing pointer, and the rubber-band rectangle restoring the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -145,6 +146,7 @@ const band_case band_cases[] = {
     {"along the start column", 100, 100, "wait\nmove 100 300\nrelease left"},
     {"from the screen's last pixel", 639, 479, "wait\nmove 600 400\nmove 0 0\nrelease left"},
     {"no movement", 50, 60, "release left"},
+    {"beyond the screen's edges", 700, -20, "wait\nmove 600 400\nrelease left"},
 };
 
 TEST_F(canvas_test, the_rubber_band_leaves_the_screen_as_it_was) {
@@ -155,8 +157,11 @@ TEST_F(canvas_test, the_rubber_band_leaves_the_screen_as_it_was) {
                 framebuffer[y][x] = static_cast<std::uint8_t>((x / 7 + y / 5) % 16);
         std::vector<std::uint8_t> before(&framebuffer[0][0],
                                          &framebuffer[0][0] + screen_width * screen_height);
-        feed(c.sx, c.sy, c.script, 0);
-        rubberband(0, 15);
+        feed(std::min(c.sx, 639), std::max(c.sy, 0), c.script, 0);
+        if (c.sx < screen_width && c.sy >= 0)
+            rubberband(0, 15);  // from the pointer
+        else
+            rubberband_from(c.sx, c.sy, 0, 15);
         EXPECT_EQ(std::memcmp(before.data(), framebuffer, before.size()), 0) << c.what;
         delete_mouse();
     }
