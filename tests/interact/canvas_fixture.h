@@ -4,7 +4,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -57,6 +60,28 @@ class canvas_test : public testing::Test {
         std::ifstream in(path_);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
+    }
+
+    // The palette entry shown at each pixel of a screenshot the script took on
+    // its way (mid-drag), or nothing when it cannot be read.
+    static std::vector<int> screenshot_entries(const std::string& path) {
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+        image.format = PNG_FORMAT_RGB;
+        std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+        std::uint8_t colours[16][3];
+        for (int e = 0; e < 16; ++e) palette_rgb(e, colours[e]);
+        std::vector<int> entries(rgb.size() / 3, -1);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            for (int e = 0; e < 16; ++e)
+                if (std::memcmp(&rgb[i * 3], colours[e], 3) == 0) {
+                    entries[i] = e;
+                    break;
+                }
+        return entries;
     }
 
   private:

@@ -168,3 +168,69 @@ TEST_F(canvas_test, the_rubber_band_leaves_the_screen_as_it_was) {
 }
 
 }  // namespace
+
+namespace {
+
+// Palette entries are unique in the start-up palette, so a screenshot maps back to them.
+int entry_at(const std::vector<int>& shot, int x, int y) {
+    return shot.at(static_cast<std::size_t>(y) * screen_width + x);
+}
+
+TEST_F(canvas_test, mid_drag_the_node_and_its_rubber_bands_follow_the_pointer) {
+    net n({{100, 100}, {300, 300}});
+    n.link(0, 1);
+    display_graph(current_graph);
+    const std::string shot = testing::TempDir() + "mid_drag.png";
+    feed(106, 122, "wait\nmove 206 172\nwait\nscreenshot " + shot + "\nrelease left", 0);
+    move_node(n.at(0), 0);
+    const std::vector<int> pixels = screenshot_entries(shot);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(screen_width * screen_height));
+    const int band = 2 ^ main_bk;  // green combined with the background by exclusive or
+    EXPECT_EQ(entry_at(pixels, 6 + 197, 22 + 150), node_colour_of(n.at(0)));  // the node at its new place
+    EXPECT_EQ(entry_at(pixels, 6 + 100, 22 + 100), main_bk);                  // and gone from the old one
+    EXPECT_EQ(entry_at(pixels, 6 + 150, 22 + 150), main_bk);                  // so is its old line
+    int on_band = 0;  // the band from (200, 150) to (300, 300) passes (250, 225)
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) on_band += entry_at(pixels, 6 + 250 + dx, 22 + 225 + dy) == band;
+    EXPECT_GT(on_band, 0);
+    EXPECT_EQ(n.at(0)->x, 200);  // the release where the pointer was
+}
+
+TEST_F(canvas_test, mid_sweep_the_rectangle_shows_in_its_colour) {
+    setfillstyle(solid_fill, 1);
+    bar(0, 0, 639, 479);
+    const std::string shot = testing::TempDir() + "mid_sweep.png";
+    feed(100, 100, "wait\nmove 200 150\nwait\nscreenshot " + shot + "\nmove 300 200\nrelease left", 0);
+    rubberband(0, 15);
+    const std::vector<int> pixels = screenshot_entries(shot);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(screen_width * screen_height));
+    for (auto [x, y] : {std::pair{150, 100}, {100, 125}, {200, 125}, {150, 150}, {100, 100}, {200, 150}})
+        EXPECT_EQ(entry_at(pixels, x, y), 15) << x << "," << y;
+    EXPECT_EQ(entry_at(pixels, 150, 125), 1);
+    EXPECT_EQ(entry_at(pixels, 201, 125), 1);
+    EXPECT_EQ(framebuffer[150][150], 1);  // and all gone at the end
+}
+
+TEST_F(canvas_test, mid_carry_a_line_inside_the_block_cannot_be_seen) {
+    net n({{100, 100}, {200, 100}, {150, 300}});
+    n.link(0, 1);
+    n.link(2, 0);
+    display_graph(current_graph);
+    nodelist* block = cons(n.at(0), nullptr);
+    block = cons(n.at(1), block);
+    const std::string shot = testing::TempDir() + "mid_carry.png";
+    feed(206, 122, "wait\nmove 216 152\nwait\nscreenshot " + shot + "\npress left\nrelease left");
+    move_node_list(block, -1);
+    destroy_nl(block);
+    const std::vector<int> pixels = screenshot_entries(shot);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(screen_width * screen_height));
+    EXPECT_EQ(entry_at(pixels, 6 + 150, 22 + 100), main_bk);  // the line's old place
+    EXPECT_EQ(entry_at(pixels, 6 + 160, 22 + 130), main_bk);  // drawn twice by exclusive or: not there
+    int on_band = 0;  // the band from n2 (150, 300) to n0 at (110, 130) passes (130, 215)
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            on_band += entry_at(pixels, 6 + 130 + dx, 22 + 215 + dy) == (2 ^ main_bk);
+    EXPECT_GT(on_band, 0);
+}
+
+}  // namespace
