@@ -1,6 +1,8 @@
 // Dragging nodes and blocks: where the movers land (grab offset, drops outside
 // the drawing area), the reordering of the node chain, how a block move ends,
-// the missing pointer, and the rubber-band rectangle restoring the screen.
+// the missing pointer, and the rubber-band rectangle restoring the screen;
+// mid-drag screenshots read back show the bands, the moved node and a line
+// inside a block that exclusive or hides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
