@@ -35,33 +35,23 @@ int item_at(const menu* m, int x, int* start) {
     return -1;
 }
 
-// A press on the menu bar: the item under the pointer is highlighted until the
-// button is released; the release chooses it.
-menu* menu_bar_press(menu* m, int click, int* help) {
+// Follows a press on the menu bar: the item under the pointer is highlighted
+// until the button is released.  Returns the item under the release, or -1.
+int track_bar(const menu* m, int click) {
     menu_font_fit fit(m);  // the names squeezed as the bar shows them, for this press only
     setmyfont();
     int lit = -1, lit_start = 0;
     for (;;) {
         const mstat_t* r = mouse->releasebutton(click);
-        if (!r) return m;
+        if (!r) return -1;
         if (r->numpress != 0) {
             // The item under the release decides: a quick click may be released
             // before the pointer was ever polled, and must still choose its item.
             int start = 0;
-            const int chosen = item_at(m, r->x, &start);
-            if (chosen < 0) return m;  // released beside every item: nothing runs
-            menu_item* item = &m->items[chosen];
-            if (item->submenu) return item->submenu;
-            if (*help) {
-                *help = 0;  // the mouse shows no help text: help mode just ends
-                return m;
-            }
-            cur_item = item;
-            if (item->callback) item->callback();
-            return m;
+            return item_at(m, r->x, &start);
         }
         const mstat_t* p = mouse->getposition();
-        if (!p) return m;
+        if (!p) return -1;
         int start = 0;
         const int under = item_at(m, p->x, &start);
         if (under == lit) {
@@ -75,6 +65,22 @@ menu* menu_bar_press(menu* m, int click, int* help) {
         lit_start = start;
         show_frame();
     }
+}
+
+// A press on the menu bar: the item released on opens its submenu or runs its
+// command (with the bar's own character size back, so the command draws as usual).
+menu* menu_bar_press(menu* m, int click, int* help) {
+    const int chosen = track_bar(m, click);
+    if (chosen < 0) return m;  // released beside every item: nothing runs
+    menu_item* item = &m->items[chosen];
+    if (item->submenu) return item->submenu;
+    if (*help) {
+        *help = 0;  // the mouse shows no help text: help mode just ends
+        return m;
+    }
+    cur_item = item;
+    if (item->callback) item->callback();
+    return m;
 }
 
 // A left press on empty canvas: sweep a rectangle and carry the nodes it touches.

@@ -244,4 +244,20 @@ TEST(overlap, closed_intervals_in_either_order) {
             << c.a1 << " " << c.a2 << " " << c.b1 << " " << c.b2;
 }
 
+std::int16_t dxsize_seen = 0;  // the bar's horizontal divisor while the wide menu's command ran
+void note_bar_size() {
+    dxsize_seen = menu_font::dxsize;
+}
+
+TEST_F(dispatch, a_squeezed_bar_is_back_to_its_size_when_the_command_runs) {
+    std::vector<menu_item> items(12, menu_item{"Averyverylongname", nullptr, note_bar_size, "wide", nullptr});
+    menu wide = {static_cast<int>(items.size()), nullptr, items.data()};
+    const std::int16_t before = menu_font::dxsize;
+    feed(15, 10, "release left", 0);
+    int help = 0;
+    process_mouse(&wide, 0, 15, 10, &help);
+    EXPECT_EQ(dxsize_seen, before);
+    EXPECT_EQ(menu_font::dxsize, before);
+}
+
 }  // namespace
