@@ -1,7 +1,6 @@
-// What a mouse press does (process_mouse): the overview, the menu bar with its
-// highlighted item, the scroll bars, dragging and inspecting a node, sweeping
-// a block.  Also the hit tests over_node, clicked_node and overlap.  Sets
-// cur_item and the graph's changed flag; may clear the loop's help flag.
+// What a mouse press does (process_mouse: menu bar, overview, scroll bars,
+// dragging or inspecting a node, sweeping a block) and the hit tests over_node,
+// clicked_node and overlap.  Sets cur_item, the graph's changed flag, help mode.
 #include "interact/interact.h"
 
 #include <cstdint>

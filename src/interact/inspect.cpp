@@ -1,7 +1,6 @@
-// The node inspector (node_info): a box at the pointer listing a node's name,
-// degrees and field values; choosing the name row renames the node, a field
-// row sets its value there.  Changes the dialog settings for the time of the
-// box; sets the graph's changed flag when the node changes.
+// The node inspector (node_info): a box at the pointer with a node's name,
+// degrees and field values, whose rows rename the node or set a value.  Sets
+// the dialog settings for the time of the box, and `changed` when the node changes.
 #include "interact/interact.h"
 
 #include <algorithm>

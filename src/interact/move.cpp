@@ -1,8 +1,6 @@
-// Dragging nodes and blocks (move_node, move_node_list) and the rubber-band
-// rectangle (rubberband).  While the pointer moves only the movers are drawn:
-// their lines as exclusive-or rubber bands, the nodes over saved background
-// images; the whole graph is drawn once at the end.  Reorders current_graph's
-// node chain (the movers go last) and sets c_del for the time of a drag.
+// Dragging nodes and blocks (move_node_list: exclusive-or rubber bands, nodes
+// over saved backgrounds, one full redraw at the end; the movers go last in the
+// node chain) and the rubber-band rectangle (rubberband).  Sets c_del meanwhile.
 #include "interact/interact.h"
 
 #include <cstdint>
