@@ -199,7 +199,7 @@ void reset_scrollbar_state();  // both bars back to their start-up rectangles an
 //
 // What a mouse press on the screen does (canvas.cpp), dragging nodes and
 // blocks and the rubber-band rectangle (move.cpp), and the node inspector
-// (inspect.cpp).  Every loop that waits for the mouse here waits through
+// (node_info.cpp).  Every loop that waits for the mouse here waits through
 // wait_for_input() and shows each change at once.  Buttons: 0 left, 1 right.
 
 struct menu;
