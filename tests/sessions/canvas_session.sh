@@ -6,43 +6,7 @@
 # Usage: bash canvas_session.sh <vexlo-binary> <source-dir>
 # A "wait" around each press lets the program take the press before the pointer moves on.
 set -uo pipefail
-vexlo=$(realpath "$1")
-examples=$(realpath "$2")/examples
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-[ -n "${KEEP_WORK:-}" ] && { trap - EXIT; echo "work: $work"; }  # keep the screenshots to look at
-failures=0
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-# session NAME NETWORK ACTION...: replays the actions; the transcript is in $work/NAME.txt
-session() {
-  local name=$1 net=$2
-  shift 2
-  # The first key closes the about box of the start-up.
-  printf '%s\n' "key Space" "$@" >"$work/$name.vxs"
-  (cd "$work" && printf 'y\nn\n' | timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY "$vexlo" \
-      --script "$name.vxs" --transcript "$name.txt" "$examples/$net" >"$name.out" 2>"$name.err")
-  status=$?
-  [ $status -eq 0 ] || { fail "$name: status $status"; cat "$work/$name.err"; }
-}
-# has NAME LINE...: every LINE is a whole line of the transcript of NAME, in this order
-has() {
-  local name=$1 from=1 line at
-  shift
-  for line in "$@"; do
-    at=$(tail -n +"$from" "$work/$name.txt" | grep -n -x -F -m1 -- "$line" | cut -d: -f1)
-    if [ -z "$at" ]; then fail "$name: no \"$line\" (in order) in:"; cat "$work/$name.txt"; return; fi
-    from=$((from + at))
-  done
-  echo "ok   $name"
-}
-differ() {  # differ A.png B.png: both written and not the same picture
-  [ -s "$work/$1" ] && [ -s "$work/$2" ] || { fail "screenshot $1 or $2 missing"; return; }
-  if cmp -s "$work/$1" "$work/$2"; then fail "$1 and $2 are the same picture"; else echo "ok   $1 differs from $2"; fi
-}
-same() {  # same A.png B.png: both written and the same picture
-  [ -s "$work/$1" ] && [ -s "$work/$2" ] || { fail "screenshot $1 or $2 missing"; return; }
-  if cmp -s "$work/$1" "$work/$2"; then echo "ok   $1 is $2"; else fail "$1 and $2 differ"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 # florentine.vx on screen: Medici at (296, 287), Ridolfi at (347, 198), Pazzi and
 # Salviati inside (60, 280)-(250, 350), nothing at (600, 420).
@@ -87,4 +51,4 @@ session scroll florentine.vx "key >" "key >" "key >" "screenshot zoomed.png" "mo
 has scroll "menu: Orient | Layout | Style | Zoom | Fields | Types | Adj matrix | Curves"
 differ zoomed.png scrolled.png
 
-[ $failures -eq 0 ] || { echo "$failures failed"; exit 1; }
+finish

@@ -3,26 +3,23 @@
 # errors, where a script ends, quit, and the transcript on standard output or
 # in a file.  Usage: bash cli.sh <vexlo-binary> <source-dir>
 set -uo pipefail
-vexlo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 check() {  # check NAME EXPECTED-STATUS GOT-STATUS [FILE PATTERN]...
   local name=$1 want=$2 got=$3
   shift 3
   if [ "$got" != "$want" ]; then
-    echo "FAIL $name: status $got, expected $want"; failures=$((failures + 1)); return
+    soft_fail "$name: status $got, expected $want"; return
   fi
   while [ $# -ge 2 ]; do
     if ! grep -q -- "$2" "$1"; then
-      echo "FAIL $name: $(basename "$1") lacks \"$2\":"; cat "$1"; failures=$((failures + 1)); return
+      soft_fail "$name: $(basename "$1") lacks \"$2\":"; cat "$1"; return
     fi
     shift 2
   done
   echo "ok   $name"
 }
 run() {  # run ARGS...: status in $status, output in out.txt and err.txt
-  timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$vexlo" "$@" </dev/null >"$work/out.txt" 2>"$work/err.txt"
+  timeout 20 "${headless[@]}" "$@" </dev/null >"$work/out.txt" 2>"$work/err.txt"
   status=$?
 }
 script() { printf '%s\n' "$@" >"$work/s.vxs"; }
@@ -43,12 +40,12 @@ run --script "$work/s.vxs" net.vx; check end-of-script 0 $status "$work/err.txt"
 
 script "quit" "key a"
 run --script "$work/s.vxs"; check quit 0 $status
-[ -s "$work/err.txt" ] && { echo "FAIL quit: unexpected stderr"; cat "$work/err.txt"; failures=$((failures + 1)); }
+[ -s "$work/err.txt" ] && { soft_fail "quit: unexpected stderr"; cat "$work/err.txt"; }
 
 script "key Esc"
 run --script "$work/s.vxs" --transcript "$work/t.txt"; check transcript-file 0 $status \
   "$work/t.txt" "^status: Hit any key to continue.$"
-[ -s "$work/out.txt" ] && { echo "FAIL transcript-file: the transcript also went to stdout"; failures=$((failures + 1)); }
+[ -s "$work/out.txt" ] && soft_fail "transcript-file: the transcript also went to stdout"
 
 run --script "$work/s.vxs" --transcript /nonexistent/dir/t.txt; check transcript-unwritable 2 $status \
   "$work/err.txt" "cannot write the transcript"
@@ -56,6 +53,6 @@ run --script "$work/s.vxs" --transcript /nonexistent/dir/t.txt; check transcript
 script "screenshot shot.png" "key q"
 (cd "$work" && timeout 20 "$vexlo" --script s.vxs >/dev/null 2>&1); status=$?
 check relative-screenshot 0 $status
-[ -s "$work/shot.png" ] || { echo "FAIL relative-screenshot: no shot.png in the current directory"; failures=$((failures + 1)); }
+[ -s "$work/shot.png" ] || soft_fail "relative-screenshot: no shot.png in the current directory"
 
-[ $failures -eq 0 ] || { echo "$failures failed"; exit 1; }
+finish

@@ -4,8 +4,7 @@
 # click beside its buttons, and ends it on a typed "y" and Enter; each dialog
 # shows in the transcript with what was chosen.
 set -euo pipefail
-vexlo=$1
-source "$2/tests/sessions/startup_lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/startup.sh"
 
 run_vexlo "screenshot $work/opening.png
 key a
@@ -31,7 +30,4 @@ expect_lines out.txt \
     "chose: Yes"
 # The opening box returns at once: no choice follows it before the first key.
 [ "$(grep -c '^chose: ' out.txt)" = 3 ] || { echo "a choice too many" >&2; cat out.txt >&2; exit 1; }
-for png in opening quit; do
-    [ "$(head -c 8 "$work/$png.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-        { echo "$png.png is no PNG" >&2; exit 1; }
-done
+expect_png "$work/opening.png" "$work/quit.png"

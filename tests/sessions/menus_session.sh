@@ -3,43 +3,7 @@
 # replayed with --script on the examples and read back from their transcripts
 # and screenshots.  Usage: bash menus_session.sh <vexlo-binary> <source-dir>
 set -uo pipefail
-vexlo=$(realpath "$1")
-examples=$(realpath "$2")/examples
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-[ -n "${KEEP_WORK:-}" ] && { trap - EXIT; echo "work: $work"; }  # keep the screenshots to look at
-failures=0
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-# session NAME NETWORK ACTION...: replays the actions; the transcript is in $work/NAME.txt
-session() {
-  local name=$1 net=$2
-  shift 2
-  # The first key closes the about box of the start-up.
-  printf '%s\n' "key Space" "$@" >"$work/$name.vxs"
-  # A colour screen, and no configuration file made.
-  (cd "$work" && printf 'y\nn\n' | timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY "$vexlo" \
-      --script "$name.vxs" --transcript "$name.txt" "$examples/$net" >"$name.out" 2>"$name.err")
-  status=$?
-  [ $status -eq 0 ] || { fail "$name: status $status"; cat "$work/$name.err"; }
-}
-# has NAME LINE...: every LINE is a whole line of the transcript of NAME, in this order
-has() {
-  local name=$1 from=1 line at
-  shift
-  for line in "$@"; do
-    at=$(tail -n +"$from" "$work/$name.txt" | grep -n -x -F -m1 -- "$line" | cut -d: -f1)
-    if [ -z "$at" ]; then fail "$name: no \"$line\" (in order) in:"; cat "$work/$name.txt"; return; fi
-    from=$((from + at))
-  done
-  echo "ok   $name"
-}
-lacks() {  # lacks NAME PATTERN: no line of the transcript matches
-  if grep -q -- "$2" "$work/$1.txt"; then fail "$1: unexpected \"$2\""; else echo "ok   $1 without \"$2\""; fi
-}
-differ() {  # differ A.png B.png: both written and not the same picture
-  [ -s "$work/$1" ] && [ -s "$work/$2" ] || { fail "screenshot $1 or $2 missing"; return; }
-  if cmp -s "$work/$1" "$work/$2"; then fail "$1 and $2 are the same picture"; else echo "ok   $1 differs from $2"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 top="menu: File | Save printable | Display | Modify | Analyze | Morph"
 file="menu: Load | File menu | Save | Dos | Quit | About"
@@ -95,4 +59,4 @@ differ whole.png zoomed.png
 differ zoomed.png fitted.png
 differ fitted.png sized.png
 
-[ $failures -eq 0 ] || { echo "$failures failed"; exit 1; }
+finish

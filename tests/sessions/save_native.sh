@@ -4,11 +4,10 @@
 # the same lines, fields and colours, and declining to overwrite an existing
 # file leaves it byte for byte as it was.
 set -euo pipefail
-vexlo=$1
-source "$2/tests/sessions/startup_lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/startup.sh"
 
 printf 'colour = y\n' >config.vx3
-cp "$2/examples/karate.vx" net.vx
+cp "$examples/karate.vx" net.vx
 run_vexlo "key a
 key Alt+S
 type copy.vx

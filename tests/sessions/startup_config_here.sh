@@ -2,8 +2,7 @@
 # A config.vx3 in the current directory is read before the one in VXHOME and
 # no question is asked; its colours show on the screen.
 set -euo pipefail
-vexlo=$1
-source "$2/tests/sessions/startup_lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/startup.sh"
 export VXHOME=$work/vxhome
 
 printf 'colour = n\n' >"$VXHOME/config.vx3"

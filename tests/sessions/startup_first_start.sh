@@ -3,8 +3,7 @@
 # input: the two console questions are answered "n" by the end of input, no
 # file is created and the monochrome screen comes up.
 set -euo pipefail
-vexlo=$1
-source "$2/tests/sessions/startup_lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/startup.sh"
 
 run_vexlo "screenshot $work/opening.png
 key a
@@ -21,7 +20,4 @@ expect_lines out.txt \
     "status: Please wait.." \
     "status: Hit any key to continue."
 [ ! -e config.vx3 ] || { echo "config.vx3 was created" >&2; exit 1; }
-for png in opening network; do
-    [ "$(head -c 8 "$work/$png.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-        { echo "$png.png is no PNG" >&2; exit 1; }
-done
+expect_png "$work/opening.png" "$work/network.png"

@@ -4,8 +4,7 @@
 # placement repeatable: the same seed gives the very same screen, another
 # seed another one.
 set -euo pipefail
-vexlo=$1
-source "$2/tests/sessions/startup_lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/startup.sh"
 
 printf 'colour = y\n' >config.vx3
 cat >ring.vx <<'NET'

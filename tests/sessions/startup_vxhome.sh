@@ -2,8 +2,7 @@
 # Without a config.vx3 here, the one in VXHOME is read; with none in either,
 # answers piped to standard input create config.vx3 here (never in VXHOME).
 set -euo pipefail
-vexlo=$1
-source "$2/tests/sessions/startup_lib.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/startup.sh"
 export VXHOME=$work/vxhome
 
 printf 'colour = y\n' >"$VXHOME/config.vx3"

@@ -1,8 +1,8 @@
-# Shared by the start-up sessions: a fresh directory to run in, with HOME
-# pointed into it and VXHOME unset, and checks on the transcript.
-# Sourced by startup_*.sh; not a test of its own (ctest takes only *.sh).
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Shared by the start-up sessions, on top of common.sh: a fresh directory to
+# run in, with HOME pointed into it and VXHOME unset, and checks on the
+# transcript.  Sourced by startup_*.sh and the like as
+#   source "$(dirname "${BASH_SOURCE[0]}")/lib/startup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 mkdir -p "$work/here" "$work/home" "$work/vxhome"
 cd "$work/here"
 export HOME=$work/home
@@ -43,4 +43,13 @@ run_vexlo() {
         cat err.txt >&2
         exit 1
     fi
+}
+
+# expect_png FILE...: each FILE is a PNG (starts with its signature).
+expect_png() {
+    local png
+    for png in "$@"; do
+        [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+            { echo "$(basename "$png") is no PNG" >&2; exit 1; }
+    done
 }
