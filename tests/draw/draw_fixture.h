@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "platform/graphics_golden.h"
 #include "platform/platform.h"
+#include "support/netbuild.h"
 
 // Type values by their start-up shape: 0 shapeless, 1 box, 2 ellipse, 3 diamond.
 constexpr int shapeless_type = 0, box_type = 1, ellipse_type = 2, diamond_type = 3;
@@ -21,12 +22,7 @@ inline node* add_node(const char* name, int x, int y, int type) {
     n->x = x;
     n->y = y;
     n->type[0] = static_cast<std::int16_t>(type);
-    node** tail = &current_graph->nodes;
-    while (*tail) tail = &(*tail)->next;
-    *tail = n;
-    ++current_graph->fullsize;
-    ++current_graph->size;
-    return n;
+    return append_node(current_graph, n);
 }
 
 // A line from a to b in both lists; returns a's children cell.

@@ -114,12 +114,7 @@ node* add_user_node(const char* name, float ux, float uy, int type = 1) {
     n->ux = ux;
     n->uy = uy;
     n->type[0] = static_cast<std::int16_t>(type);
-    node** tail = &current_graph->nodes;
-    while (*tail) tail = &(*tail)->next;
-    *tail = n;
-    ++current_graph->fullsize;
-    ++current_graph->size;
-    return n;
+    return append_node(current_graph, n);
 }
 
 using scale_coords_net = net_test;

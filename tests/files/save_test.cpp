@@ -9,14 +9,13 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "draw/draw.h"
 #include "files/files.h"
 #include "files/files_session.h"
 #include "shell/shell.h"
+#include "support/session.h"
 
 namespace {
 
@@ -30,30 +29,12 @@ int files_in(const fs::path& dir) {
 
 class save_file_test : public testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexlo_save_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const char* name) const { return dir_.path(name); }
+    static std::string contents(const std::string& p) { return read_file(p); }
+    static void write(const std::string& p, const std::string& text) { write_file(p, text); }
+    int files_in_dir() const { return files_in(dir_.dir()); }
 
-    std::string path(const char* name) const { return (dir_ / name).string(); }
-    static std::string contents(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void write(const std::string& p, const std::string& text) {
-        std::ofstream(p, std::ios::binary) << text;
-    }
-    int files_in_dir() const {
-        int n = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++n;
-        return n;
-    }
-
-    fs::path dir_;
+    temp_dir dir_{"vexlo_save"};
 };
 
 TEST_F(save_file_test, replaces_the_file_once_finished) {
@@ -267,8 +248,8 @@ TEST_F(saving, a_typed_name_and_a_cancelled_prompt) {
     feed(("type " + p + "\nkey Enter\nkey Esc").c_str());
     do_save();
     EXPECT_TRUE(std::filesystem::exists(p));
-    do_save();                     // Esc: nothing more
-    EXPECT_EQ(files_in(dir_), 2);  // the transcript and typed.vx
+    do_save();                           // Esc: nothing more
+    EXPECT_EQ(files_in(dir_.dir()), 2);  // the transcript and typed.vx
 }
 
 TEST_F(saving, a_changed_network_released_is_saved_on_request) {

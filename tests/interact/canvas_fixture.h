@@ -4,19 +4,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "draw/draw.h"
 #include "interact/interact.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "support/session.h"
 
 class canvas_test : public testing::Test {
   protected:
@@ -33,12 +31,7 @@ class canvas_test : public testing::Test {
     // The pointer starts at screen (x, y) with button `held` down (-1: none),
     // its press already taken; then the script text is replayed.
     static void feed(int x, int y, const std::string& text, int held = -1) {
-        std::vector<script_action> actions;
-        std::string error;
-        ASSERT_TRUE(parse_script(text, "test", &actions, &error)) << error;
-        headless_start(std::move(actions), 1);
-        set_video_mode(18);
-        create_mouse();
+        ASSERT_TRUE(replay_with_mouse(text));
         mouse_driver_move(x, y);
         if (held >= 0) {
             mouse_driver_button(held, true);
@@ -56,22 +49,14 @@ class canvas_test : public testing::Test {
     // The transcript lines written since record().
     std::vector<std::string> recorded() {
         transcript_open("/dev/null");
-        std::vector<std::string> lines;
-        std::ifstream in(path_);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        return read_lines(path_);
     }
 
     // The palette entry shown at each pixel of a screenshot the script took on
     // its way (mid-drag), or nothing when it cannot be read.
     static std::vector<int> screenshot_entries(const std::string& path) {
-        png_image image;
-        std::memset(&image, 0, sizeof image);
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-        image.format = PNG_FORMAT_RGB;
-        std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+        const std::vector<std::uint8_t> rgb = read_png_rgb(path);
+        if (rgb.empty()) return {};
         std::uint8_t colours[16][3];
         for (int e = 0; e < 16; ++e) palette_rgb(e, colours[e]);
         std::vector<int> entries(rgb.size() / 3, -1);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
+#include "support/session.h"
 
 namespace {
 class dialog : public testing::Test {
@@ -32,14 +32,7 @@ class dialog : public testing::Test {
     // Replays script text from now on; a dialog that waits for more input than
     // the script gives ends the test process with status 1.  The mouse is made
     // afresh so that it sees the graphics mode.
-    static void feed(const char* text) {
-        std::vector<script_action> actions;
-        std::string error;
-        ASSERT_TRUE(parse_script(text, "test", &actions, &error)) << error;
-        headless_start(std::move(actions), 1);
-        set_video_mode(18);
-        create_mouse();
-    }
+    static void feed(const char* text) { ASSERT_TRUE(replay_with_mouse(text)); }
 };
 
 // The labels "L0", "L1", ... as a caller would pass them.
@@ -72,13 +65,6 @@ std::string centre_of(placed p, int k) {
     const button& b = dialogboxes[k];
     return std::to_string(p.left + (b.low.x + b.high.x) / 2) + " " +
            std::to_string(p.top + (b.low.y + b.high.y) / 2);
-}
-
-std::vector<std::string> read_lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 // ------------------------------------------------------------- the keyboard

@@ -2,7 +2,6 @@
 // libpng, and a whole scripted run of the program whose screenshot shows the
 // opening picture.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,22 +10,9 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/session.h"
 
 namespace {
-// The PNG's pixels as RGB triples, or nothing when it cannot be read.
-std::vector<std::uint8_t> read_rgb(const std::string& path, unsigned* width, unsigned* height) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-    *width = image.width;
-    *height = image.height;
-    return rgb;
-}
-
 void expect_colour(const std::vector<std::uint8_t>& rgb, int x, int y, int entry) {
     std::uint8_t want[3];
     palette_rgb(entry, want);
@@ -44,7 +30,7 @@ TEST(screenshot, pixels_are_the_palette_colours_of_the_frame) {
     std::string path = testing::TempDir() + "frame.png";
     ASSERT_TRUE(write_png(path.c_str()));
     unsigned w = 0, h = 0;
-    std::vector<std::uint8_t> rgb = read_rgb(path, &w, &h);
+    std::vector<std::uint8_t> rgb = read_png_rgb(path, &w, &h);
     ASSERT_EQ(w, 640u);
     ASSERT_EQ(h, 480u);
     expect_colour(rgb, 0, 0, 15);
@@ -72,7 +58,7 @@ TEST(screenshot, a_scripted_run_shows_the_opening_picture) {
         "cd " + dir + " && " + VEXLO_BINARY + " --script " + script + " </dev/null >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     unsigned w = 0, h = 0;
-    std::vector<std::uint8_t> rgb = read_rgb(shot, &w, &h);
+    std::vector<std::uint8_t> rgb = read_png_rgb(shot, &w, &h);
     ASSERT_EQ(w, 640u);
     expect_colour(rgb, 50, 400, 8);    // the drawing area in the colour scheme's dark gray
     expect_colour(rgb, 300, 300, 7);   // the about box, left standing

@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +18,8 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
+#include "support/netbuild.h"
+#include "support/session.h"
 
 class shell_test : public testing::Test {
   protected:
@@ -43,12 +43,7 @@ class shell_test : public testing::Test {
     }
 
     // Replays script text (the --script language) from now on.
-    static void feed(std::string_view script) {
-        std::vector<script_action> actions;
-        std::string error;
-        ASSERT_TRUE(parse_script(script, "test.vxs", &actions, &error)) << error;
-        headless_start(std::move(actions));
-    }
+    static void feed(std::string_view script) { ASSERT_TRUE(replay(script, "test.vxs")); }
 
     // Runs the loop while keys are waiting.
     static void run_keys() {
@@ -56,12 +51,7 @@ class shell_test : public testing::Test {
     }
 
     // The transcript written so far.
-    std::string log() const {
-        std::ifstream in(log_path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string log() const { return read_file(log_path); }
 };
 
 // Appends a shown node at pixel position (x, y) to the current graph.
@@ -70,10 +60,5 @@ inline node* place_node(const char* name, int x, int y) {
     n->name = name;
     n->x = x;
     n->y = y;
-    node** tail = &current_graph->nodes;
-    while (*tail) tail = &(*tail)->next;
-    *tail = n;
-    ++current_graph->fullsize;
-    ++current_graph->size;
-    return n;
+    return append_node(current_graph, n);
 }

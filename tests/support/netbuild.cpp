@@ -225,6 +225,15 @@ graph* build_net(std::string_view description) {
     return b.g;
 }
 
+node* append_node(graph* g, node* n) {
+    node** tail = &g->nodes;
+    while (*tail) tail = &(*tail)->next;
+    *tail = n;
+    ++g->fullsize;
+    ++g->size;
+    return n;
+}
+
 node* nth_node(const graph* g, int index) {
     node* n = g->nodes;
     for (int i = 1; n && i < index; ++i) n = n->next;

@@ -37,6 +37,10 @@
 // A new network made from description (see above); the caller releases it.
 graph* build_net(std::string_view description);
 
+// Appends n to the end of g's chain as a shown node (fullsize and size count
+// it) and returns it; for tests that place hand-made nodes.
+node* append_node(graph* g, node* n);
+
 // The node of g at 1-based chain position index; null past the end.
 node* nth_node(const graph* g, int index);
 
