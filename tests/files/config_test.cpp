@@ -7,8 +7,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "draw/draw.h"
@@ -16,6 +14,7 @@
 #include "interact/interact.h"
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
+#include "support/session.h"
 
 namespace fs = std::filesystem;
 
@@ -168,18 +167,6 @@ TEST(read_config, lines_apply_in_order) {
         apply_config_text(c.text);
         EXPECT_EQ(current_colours(), c.after) << c.name;
     }
-}
-
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const fs::path& p, std::string_view text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
 }
 
 // The first line's date replaced by <date>, so that files compare with goldens.
@@ -379,10 +366,7 @@ TEST_F(config_dirs, a_failed_write_leaves_the_file_alone) {
 
 // Replays script text from now on (the answers to save_config's dialogs).
 void feed(const char* text) {
-    std::vector<script_action> actions;
-    std::string error;
-    ASSERT_TRUE(parse_script(text, "test", &actions, &error)) << error;
-    headless_start(std::move(actions));
+    ASSERT_TRUE(replay(text));
 }  // a letter picks the dialog's default button, Enter takes it
 
 TEST_F(config_dirs, save_config_writes_vxhome_and_keeps_config_old) {

@@ -3,21 +3,17 @@
 // through the reader.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "draw/draw.h"
 #include "files/files.h"
 #include "support/netbuild.h"
+#include "support/session.h"
 
 namespace {
 
 std::string golden(const char* name) {
-    std::ifstream in(std::string(VEXLO_SOURCE_DIR) + "/tests/files/golden/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return read_file(std::string(VEXLO_SOURCE_DIR) + "/tests/files/golden/" + name);
 }
 
 class save_vx : public net_test {};

@@ -1,12 +1,11 @@
 // Shared by the canvas tests: mouse actions and keys replayed by the headless
 // script runner (a test whose code waits for more than its script gives ends
-// with status 1), a colour screen, and the session transcript read back.
+// with status 1), a colour screen, and the session transcript read back;
+// screenshots read back with screenshot_entries (support/session.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,23 +49,6 @@ class canvas_test : public testing::Test {
     std::vector<std::string> recorded() {
         transcript_open("/dev/null");
         return read_lines(path_);
-    }
-
-    // The palette entry shown at each pixel of a screenshot the script took on
-    // its way (mid-drag), or nothing when it cannot be read.
-    static std::vector<int> screenshot_entries(const std::string& path) {
-        const std::vector<std::uint8_t> rgb = read_png_rgb(path);
-        if (rgb.empty()) return {};
-        std::uint8_t colours[16][3];
-        for (int e = 0; e < 16; ++e) palette_rgb(e, colours[e]);
-        std::vector<int> entries(rgb.size() / 3, -1);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            for (int e = 0; e < 16; ++e)
-                if (std::memcmp(&rgb[i * 3], colours[e], 3) == 0) {
-                    entries[i] = e;
-                    break;
-                }
-        return entries;
     }
 
   private:

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "model/model.h"
 #include "support/netbuild.h"
+#include "support/session.h"
 
 namespace {
 
@@ -176,10 +175,7 @@ TEST(model_fatal, AllocationFailureEndsWithTheMessageOnStandardOutput) {
             fatal_alloc("Couldn't allocate space for node.");
         },
         testing::ExitedWithCode(1), "");
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "Couldn't allocate space for node.");  // no newline
+    EXPECT_EQ(read_file(path), "Couldn't allocate space for node.");  // no newline
     std::remove(path.c_str());
 }
 

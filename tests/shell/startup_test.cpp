@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
+#include "support/session.h"
 
 namespace fs = std::filesystem;
 
@@ -41,19 +41,9 @@ class startup_test : public testing::Test {
         fs::remove_all(here);
     }
     // Replays script text from now on; a letter picks a dialog button, Enter takes it.
-    static void feed(const char* text) {
-        std::vector<script_action> actions;
-        std::string error;
-        ASSERT_TRUE(parse_script(text, "test", &actions, &error)) << error;
-        headless_start(std::move(actions));
-    }
+    static void feed(const char* text) { ASSERT_TRUE(replay(text)); }
     std::string transcript_path() const { return (here / "transcript.txt").string(); }
-    std::string transcript_text() const {
-        std::ifstream in(transcript_path());
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string transcript_text() const { return read_file(transcript_path()); }
 
   private:
     fs::path saved_cwd;

@@ -2,7 +2,6 @@
 // swept rectangle in either direction or without height, fitting on Enter,
 // a typed width and height, centring after a scroll, and the empty cases.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -91,20 +90,8 @@ TEST_F(zoom_test, a_rectangle_zooms_the_same_whichever_way_it_is_dragged) {
 
 // The palette entry shown at screen (x, y) of a screenshot, or -1.
 int entry_at(const std::string& path, int x, int y) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return -1;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return -1;
-    const std::uint8_t* got = &rgb[(static_cast<std::size_t>(y) * screen_width + x) * 3];
-    for (int e = 0; e < 16; ++e) {
-        std::uint8_t want[3];
-        palette_rgb(e, want);
-        if (std::memcmp(got, want, 3) == 0) return e;
-    }
-    return -1;
+    const std::vector<int> entries = screenshot_entries(path);
+    return entries.empty() ? -1 : entries[static_cast<std::size_t>(y) * screen_width + x];
 }
 
 TEST_F(zoom_test, the_band_runs_from_the_press_to_the_pointer) {

@@ -61,6 +61,21 @@ std::vector<std::uint8_t> read_png_rgb(const std::string& path, unsigned* width,
     return rgb;
 }
 
+std::vector<int> screenshot_entries(const std::string& path) {
+    const std::vector<std::uint8_t> rgb = read_png_rgb(path);
+    if (rgb.empty()) return {};
+    std::uint8_t colours[16][3];
+    for (int e = 0; e < 16; ++e) palette_rgb(e, colours[e]);
+    std::vector<int> entries(rgb.size() / 3, -1);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        for (int e = 0; e < 16; ++e)
+            if (std::memcmp(&rgb[i * 3], colours[e], 3) == 0) {
+                entries[i] = e;
+                break;
+            }
+    return entries;
+}
+
 temp_dir::temp_dir(const std::string& prefix) {
     const std::string id =
         std::to_string(::getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -34,6 +34,10 @@ void write_file(const std::string& path, const std::string& text);
 std::vector<std::uint8_t> read_png_rgb(const std::string& path, unsigned* width = nullptr,
                                        unsigned* height = nullptr);
 
+// The palette entry shown at each pixel of a screenshot (row by row, -1 where
+// the colour is no entry's now), or nothing when it cannot be read.
+std::vector<int> screenshot_entries(const std::string& path);
+
 // A fresh empty directory for the running test, removed with its contents at
 // the end of the record's life.  Its name holds the process id and the test's
 // name, so tests run side by side never share one.
