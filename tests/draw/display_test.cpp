@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "support/graphics.h"
 
 namespace {
 
@@ -118,12 +119,7 @@ TEST(display_graph, keeps_line_settings_and_leaves_the_whole_screen) {
     getlinesettings(&ls);
     EXPECT_EQ(ls.linestyle, dashed_line);
     EXPECT_EQ(ls.thickness, norm_width);
-    viewporttype vp;
-    getviewsettings(&vp);
-    EXPECT_EQ(vp.left, 0);
-    EXPECT_EQ(vp.top, 0);
-    EXPECT_EQ(vp.right, 639);
-    EXPECT_EQ(vp.bottom, 479);
+    EXPECT_TRUE(viewport_is(0, 0, 639, 479));
 }
 
 bool red_in_overview() {

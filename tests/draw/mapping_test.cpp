@@ -7,6 +7,7 @@
 #include "draw/draw.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "support/graphics.h"
 #include "support/netbuild.h"
 
 namespace {
@@ -82,13 +83,7 @@ TEST(viewports, track_the_extents_of_the_area_set_last) {
     set_graph_viewport();
     EXPECT_EQ(curmaxx, 632);
     EXPECT_EQ(curmaxy, 451);
-    viewporttype vp;
-    getviewsettings(&vp);
-    EXPECT_EQ(vp.left, 6);
-    EXPECT_EQ(vp.top, 22);
-    EXPECT_EQ(vp.right, 638);
-    EXPECT_EQ(vp.bottom, 473);
-    EXPECT_EQ(vp.clip, 1);
+    EXPECT_TRUE(viewport_is(6, 22, 638, 473, 1));
     unset_graph_viewport();
     EXPECT_EQ(curmaxx, 639);
     EXPECT_EQ(curmaxy, 479);

@@ -5,15 +5,10 @@
 
 #include "platform/graphics_golden.h"
 #include "platform/platform.h"
+#include "support/graphics.h"
 
 TEST(graphics_state, starts_with_the_whole_screen_and_white_solid_drawing) {
-    viewporttype vp;
-    getviewsettings(&vp);
-    EXPECT_EQ(vp.left, 0);
-    EXPECT_EQ(vp.top, 0);
-    EXPECT_EQ(vp.right, 639);
-    EXPECT_EQ(vp.bottom, 479);
-    EXPECT_EQ(vp.clip, 1);
+    EXPECT_TRUE(viewport_is(0, 0, 639, 479, 1));
     EXPECT_EQ(getmaxx(), 639);
     EXPECT_EQ(getmaxy(), 479);
     EXPECT_EQ(getcolor(), 15);
