@@ -31,6 +31,7 @@ const char* const about_lines[] = {
     "load a network, let Vexlo place its nodes,",
     "edit and style the drawing, measure its",
     "structure and print it.",
+    "Please cite Vexlo and its version in your papers.",
     "",
     "(Hit any key to continue)",
 };

@@ -120,6 +120,28 @@ TEST_F(startup_test, about_after_start_up_has_an_ok_button) {
     EXPECT_NE(t.find("ok"), std::string::npos) << t;
 }
 
+// The dialog line of the transcript: "dialog: " and the messages joined by " / ", then " | " and each label.
+int about_message_lines(const std::string& transcript) {
+    const std::size_t from = transcript.find("dialog: Vexlo 3.3, April 20, 2002");
+    if (from == std::string::npos) return 0;
+    std::string line = transcript.substr(from, transcript.find('\n', from) - from);
+    line = line.substr(0, line.find(" | "));
+    int lines = 1;
+    for (std::size_t p = line.find(" / "); p != std::string::npos; p = line.find(" / ", p + 3)) ++lines;
+    return lines;
+}
+
+TEST_F(startup_test, about_box_holds_ten_lines_at_start_up_and_nine_after) {
+    ASSERT_TRUE(transcript_open(transcript_path().c_str()));
+    feed("key a");
+    ASSERT_EQ(vexlo_startup({}), 0);
+    EXPECT_EQ(about_message_lines(transcript_text()), 10) << transcript_text();
+    ASSERT_TRUE(transcript_open(transcript_path().c_str()));
+    feed("key Enter");
+    do_about();
+    EXPECT_EQ(about_message_lines(transcript_text()), 9) << transcript_text();
+}
+
 TEST_F(startup_test, dos_without_a_terminal_does_nothing) {
     feed("wait");
     framebuffer[200][200] = 5;
