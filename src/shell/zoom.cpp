@@ -18,40 +18,15 @@
 
 namespace {
 
-// The rubber-band rectangle drawn and taken off again by exclusive or, screen coordinates.
-void xor_rectangle(int x1, int y1, int x2, int y2) {
-    const pointer_hidden hidden;
-    linesettingstype saved;
-    getlinesettings(&saved);
-    setlinestyle(solid_line, 0, norm_width);
-    setwritemode(xor_put);
-    setcolor(colourp == 1 ? 4 : main_fore);
-    rectangle(x1, y1, x2, y2);
-    setwritemode(copy_put);
-    setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
-}
-
-// Follows the pointer with a rectangle from the press at (sx, sy) until the
-// left button is released; returns the release position.  Waits, never spins.
-// The band is anchored at the press itself (not at wherever the pointer is by
-// the time the band starts), so that it shows the rectangle that is zoomed.
+// Follows the pointer with the rubber band (red, main_fore on a monochrome
+// screen) from the press at (sx, sy) until the left button is released, and
+// returns the pointer's position after the release.  The band is anchored at
+// the press itself (not at wherever the pointer is by the time the band
+// starts), so that it shows the rectangle that is zoomed.
 std::pair<int, int> sweep_rectangle(int sx, int sy) {
-    unset_graph_viewport();
-    int cx = sx, cy = sy;
-    xor_rectangle(sx, sy, cx, cy);
-    for (;;) {
-        if (const mstat_t* release = mouse->releasebutton(0); !release || release->numpress != 0) {
-            xor_rectangle(sx, sy, cx, cy);
-            return release ? std::pair{int{release->x}, int{release->y}} : std::pair{cx, cy};
-        }
-        if (const mstat_t* now = mouse->getposition(); now && (now->x != cx || now->y != cy)) {
-            xor_rectangle(sx, sy, cx, cy);
-            cx = now->x;
-            cy = now->y;
-            xor_rectangle(sx, sy, cx, cy);
-        }
-        wait_for_input();
-    }
+    rubberband_from(sx, sy, 0, colourp == 1 ? 4 : main_fore);
+    const mstat_t* end = mouse->getposition();
+    return end ? std::pair{int{end->x}, int{end->y}} : std::pair{sx, sy};
 }
 
 // Reads two decimal integers from the start of text; false when there are not

@@ -94,21 +94,36 @@ int entry_at(const std::string& path, int x, int y) {
     return entries.empty() ? -1 : entries[static_cast<std::size_t>(y) * screen_width + x];
 }
 
-TEST_F(zoom_test, the_band_runs_from_the_press_to_the_pointer) {
-    centred_net();
-    display_graph(current_graph);
-    const std::string shot = log_path + ".png";
-    // The pointer has moved on before the band starts: the band still starts at the press.
-    feed("move 206 122\npress left\nmove 300 200\nmove 406 272\nscreenshot " + shot + "\nrelease left");
-    do_zoom();
-    const int band = main_bk ^ 4;  // red by exclusive or over the background
-    EXPECT_EQ(entry_at(shot, 260, 122), band) << "top edge";
-    EXPECT_EQ(entry_at(shot, 206, 180), band) << "left edge";
-    EXPECT_EQ(entry_at(shot, 406, 180), band) << "right edge";
-    EXPECT_EQ(entry_at(shot, 360, 272), band) << "bottom edge";
-    EXPECT_EQ(entry_at(shot, 300, 240), main_bk) << "nothing from where the pointer was when the band began";
-    EXPECT_EQ(zoomed, 1);
-    std::filesystem::remove(shot);
+TEST_F(zoom_test, the_band_runs_from_the_press_to_the_pointer_in_its_own_colour) {
+    struct band_case {
+        const char* what;
+        std::int16_t colour_screen;
+        int band;  // the palette entry the band is drawn in
+    };
+    const band_case cases[] = {
+        {"colour screen: red", 1, 4},
+        {"monochrome screen: main_fore", 0, main_fore},
+    };
+    for (const band_case& c : cases) {
+        reset_program_state();
+        shell_test::SetUp();
+        set_graph_viewport();
+        colourp = c.colour_screen;
+        centred_net();
+        display_graph(current_graph);
+        const std::string shot = log_path + ".png";
+        // The pointer has moved on before the band starts: the band still starts at the press.
+        feed("move 206 122\npress left\nmove 300 200\nmove 406 272\nscreenshot " + shot + "\nrelease left");
+        do_zoom();
+        // Drawn over the saved strips, not combined with what lies under it.
+        EXPECT_EQ(entry_at(shot, 260, 122), c.band) << c.what << ": top edge";
+        EXPECT_EQ(entry_at(shot, 206, 180), c.band) << c.what << ": left edge";
+        EXPECT_EQ(entry_at(shot, 406, 180), c.band) << c.what << ": right edge";
+        EXPECT_EQ(entry_at(shot, 360, 272), c.band) << c.what << ": bottom edge";
+        EXPECT_EQ(entry_at(shot, 300, 240), main_bk) << c.what << ": nothing from where the pointer was";
+        EXPECT_EQ(zoomed, 1) << c.what;
+        std::filesystem::remove(shot);
+    }
 }
 
 TEST_F(zoom_test, a_rectangle_without_height_or_width_changes_nothing) {
