@@ -82,9 +82,27 @@ void pixel_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t 
 }
 
 // The "No good values" notice of a failed bisection: shown on the status line, then a key is awaited.
+// The status line draws on the whole screen in its own colours and font; the
+// viewport (with curmaxx, curmaxy), colours, fill and text settings in force are
+// put back afterwards, so that the drawing goes on in place with the next line.
 void report_no_good_values() {
+    viewporttype vp;
+    getviewsettings(&vp);
+    const std::int16_t maxx = curmaxx, maxy = curmaxy;
+    const int colour = getcolor();
+    fillsettingstype fill;
+    getfillsettings(&fill);
+    textsettingstype text;
+    gettextsettings(&text);
     barmsg("No good values");
     getch();
+    setviewport(vp.left, vp.top, vp.right, vp.bottom, vp.clip);
+    curmaxx = maxx;
+    curmaxy = maxy;
+    setcolor(colour);
+    setfillstyle(fill.pattern, fill.color);
+    settextstyle(text.font, text.direction, text.charsize);
+    settextjustify(text.horiz, text.vert);
 }
 
 }  // namespace

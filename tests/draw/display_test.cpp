@@ -10,6 +10,7 @@
 #include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "platform/platform_internal.h"
 #include "shell/shell.h"
 #include "support/graphics.h"
 
@@ -119,6 +120,23 @@ TEST(display_graph, keeps_line_settings_and_leaves_the_whole_screen) {
     getlinesettings(&ls);
     EXPECT_EQ(ls.linestyle, dashed_line);
     EXPECT_EQ(ls.thickness, norm_width);
+    EXPECT_TRUE(viewport_is(0, 0, 639, 479));
+}
+
+TEST(display_graph, goes_on_in_place_after_a_curved_arrow_without_a_tip) {
+    colour_screen();
+    // 0 -> 1 is a curve that starts inside its target's box, so its bisection
+    // finds no tip and the notice waits for a key; 2 -> 3 and the nodes come after.
+    net n({{100, 100}, {102, 100}, {300, 200}, {400, 200}});
+    nodelist* cell = n.link(0, 1);
+    cell->bez = std::make_unique<bezier>(bezier{0.2f, 0.9f, 0.5f, 1.3f});
+    n.link(2, 3);
+    key_push(' ');
+    display_graph(n.g);
+    EXPECT_FALSE(kbhit());
+    EXPECT_EQ(at(400, 200), 4);          // node 3's red box where it belongs
+    EXPECT_EQ(at(387, 202), main_fore);  // 2 -> 3's arrowhead, in the redraw's fill
+    EXPECT_EQ(at(387, 205), main_bk);
     EXPECT_TRUE(viewport_is(0, 0, 639, 479));
 }
 
