@@ -77,7 +77,7 @@ bool fill_rows(const node* n, const graph* g, rows* r) {
 // Asks for the name on the status line; a new name that is not empty replaces it.
 void rename_node(node* n, graph* g) {
     std::string shown = n->name;
-    fit({&shown}, 8);
+    fit({&shown}, 9);  // "Name [" and "]: "
     const std::optional<std::string> answer = bargets("Name [" + shown + "]: ", text_limit);
     if (!answer || answer->empty()) return;
     try {
@@ -95,7 +95,7 @@ void rename_node(node* n, graph* g) {
 // Asks for the node's value in field f; an unknown value name joins the field.
 void set_value(node* n, graph* g, int f) {
     std::string name = n->name, field = field_name(g, f), value = value_name(g, f, n->type[f]);
-    fit({&name, &field, &value}, 20);
+    fit({&name, &field, &value}, 22);  // "Node ", ", value for ", " [" and "]: "
     const std::optional<std::string> answer =
         bargets("Node " + name + ", value for " + field + " [" + value + "]: ", text_limit);
     if (!answer || answer->empty()) return;

@@ -114,7 +114,20 @@ TEST_F(inspector, long_texts_are_cut_to_their_buffers) {
     ASSERT_GE(lines.size(), 3u);
     // The label: 77 characters of the field name and ": ".
     EXPECT_NE(lines[0].find(" | " + std::string(77, 'f') + ": male"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[2], "prompt: Name [" + std::string(71, 'n') + "]: ");
+    // The prompt keeps its 80-character buffer's 79 characters: 70 of the name.
+    EXPECT_EQ(lines[2], "prompt: Name [" + std::string(70, 'n') + "]: ");
+}
+
+TEST_F(inspector, the_value_prompt_is_cut_to_its_buffer) {
+    g->fieldnames[0] = std::string(100, 'f');
+    a->name = std::string(100, 'n');
+    const std::vector<std::string> lines = inspect("key F\nkey Enter\nkey Esc\nkey Esc");
+    ASSERT_GE(lines.size(), 3u);
+    const std::string prefix = "prompt: ";
+    ASSERT_EQ(lines[2].rfind(prefix, 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].size() - prefix.size(), 79u) << lines[2];
+    EXPECT_NE(lines[2].find(", value for "), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find(" [male]: "), std::string::npos) << lines[2];
 }
 
 TEST_F(inspector, releasing_the_button_in_place_chooses_nothing) {
