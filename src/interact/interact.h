@@ -29,6 +29,8 @@ struct screen_mode {
 };
 extern const screen_mode screentab[20];
 
+struct mouse_report;
+
 // The mouse: shows and hides the pointer, reads its position and counts
 // button presses and releases through the platform's driver.
 class msmouse {
@@ -55,6 +57,7 @@ class msmouse {
     int t() const;  // 1 in the text modes (positions count from 1), else 0
     const screen_mode& mode() const;
     void store_position(int cx, int dx);
+    mstat_t* store_count(const mouse_report& r);  // a press or release query's answer into mstat
 };
 
 // The one mouse of the program, null when there is none.  The interact module

@@ -102,22 +102,21 @@ void msmouse::setposition(int x, int y) {
     mouse_driver_set_position(cx, dx);
 }
 
-mstat_t* msmouse::getbutton(int b) {
-    if (!initok()) return nullptr;
-    mouse_report r = mouse_driver_presses(b);
+mstat_t* msmouse::store_count(const mouse_report& r) {
     mstat.buttons = i16(r.buttons);
     mstat.numpress = i16(r.count);
     store_position(r.x, r.y);
     return &mstat;
 }
 
+mstat_t* msmouse::getbutton(int b) {
+    if (!initok()) return nullptr;
+    return store_count(mouse_driver_presses(b));
+}
+
 mstat_t* msmouse::releasebutton(int b) {
     if (!initok()) return nullptr;
-    mouse_report r = mouse_driver_releases(b);
-    mstat.buttons = i16(r.buttons);
-    mstat.numpress = i16(r.count);
-    store_position(r.x, r.y);
-    return &mstat;
+    return store_count(mouse_driver_releases(b));
 }
 
 void msmouse::zonex(int x1, int x2) {
