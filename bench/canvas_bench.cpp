@@ -15,6 +15,8 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
+#include "ui/mouse.h"
+#include "ui/settings.h"
 
 namespace {
 

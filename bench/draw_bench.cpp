@@ -10,6 +10,7 @@
 #include "draw/draw.h"
 #include "model/model.h"
 #include "shell/shell.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "model/model.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "draw/draw.h"
 #include "files/files.h"
+#include "ui/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // Only the settings the two readers write start afresh (the whole program reset is slow).
-    reset_draw_state();
+    reset_colour_state();
+    reset_settings_state();
     reset_printer_settings();
     parse_option(text);
     apply_config_text(text);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/files.h"
+#include "ui/settings.h"
 
 namespace {
 void check(bool ok) {

@@ -1,17 +1,17 @@
 // The one full redraw (display_graph): frame, lines, arrowheads, nodes, then the
-// overview picture while zoomed and the scroll bars.  Also the overview itself
-// (display_small_graph) and the isolate test used by hiding and the layouts.
+// overview picture while zoomed and the scroll bars.  Also the empty frame
+// (initscreen), the overview itself (display_small_graph) and the isolate test
+// used by hiding and the layouts.
 #include "draw/draw.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-
-std::int16_t showsmall = 1;
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace {
 
@@ -26,6 +26,18 @@ int trunc_pixel(double v) {
 }
 
 }  // namespace
+
+void initscreen() {
+    unset_graph_viewport();
+    hide_pointer();
+    mainfill();
+    bar(1, 20, 639, 479);
+    setcolor(main_fore);
+    rectangle(1, 21, 639, 479);
+    init_bars();
+    show_bars();
+    show_pointer();
+}
 
 void display_graph(graph* g) {
     hide_pointer();
@@ -128,8 +140,4 @@ int num_isolates(const graph* g) {
     for (const node* n = g->nodes; n; n = n->next)
         if (n->isin && is_isolate(n)) ++count;
     return count;
-}
-
-void reset_display_state() {
-    showsmall = 1;
 }

@@ -1,8 +1,9 @@
-// The picture: display settings and colours, the drawing area and its
-// coordinate mapping, nodes, lines, arrowheads and curves, and the full
-// redraw with its helpers.  Everything draws through the platform layer in
-// node pixel coordinates (relative to the drawing area's top-left corner at
-// screen position (6, 22)) and hides the mouse pointer while it draws.
+// The picture: the coordinate mapping of the drawing area, nodes, lines,
+// arrowheads and curves, the empty screen frame with its scroll bars, and the
+// full redraw with its helpers.  Everything draws through the platform layer
+// in node pixel coordinates (relative to the drawing area's top-left corner at
+// screen position (6, 22); the viewports are ui/screen.h's) and hides the
+// mouse pointer while it draws.
 #pragma once
 
 #include <array>
@@ -12,27 +13,7 @@ class node;
 struct nodelist;
 struct graph;
 
-// ------------------------------------------------- display settings (colours.cpp)
-//
-// Plain program-wide settings; the settings table and the colour menus write
-// them, the drawing reads them.  "int" settings are 16-bit as in the files.
-// The seven screen colours start at 0 until set_up_colours or the
-// configuration gives them values.
-
-extern std::int16_t arrows;         // 1 (start): lines are drawn with arrowheads; toggled by toggle_arrows
-extern std::int16_t colourp;        // 1: colour screen, 0 (start): monochrome; picks the colour scheme
-extern std::int16_t main_bk;        // colour number of the drawing area's background
-extern std::int16_t main_fore;      // colour number of the drawing area's foreground (lines, labels)
-extern std::int16_t top_bk;         // background of the status line and menu bar
-extern std::int16_t top_fore;       // text colour of the status line and menu bar
-extern std::int16_t top_highlight;  // colour of the first letter of each menu name
-extern std::int16_t scroll_bk;      // scroll bar background
-extern std::int16_t scroll_fore;    // scroll bar foreground
-
-extern const char* const colormap[16];  // the 16 colour names in palette order ("black" .. "white")
-
-// Sets the seven screen colours from the colour or monochrome scheme that colourp selects.
-void set_up_colours();
+// ------------------------------------------------------ the sine table (mapping.cpp)
 
 extern std::array<float, 91> sine;  // sine[d] = sin(d degrees), d = 0..90, computed with pi taken as 3.141593
 
@@ -41,39 +22,10 @@ extern std::array<float, 91> sine;  // sine[d] = sin(d degrees), d = 0..90, comp
 void fill_sine();
 
 // Puts every setting and table of the picture module back to its start-up value
-// (also refills sine and resets curmaxx/curmaxy to the whole screen).
+// (also refills sine and puts the scroll bars back: reset_scrollbar_state).
 void reset_draw_state();
 
-// ----------------------------------------------------- mouse pointer (mapping.cpp)
-//
-// Every drawing operation hides the pointer before it draws and shows it
-// afterwards; the driver counts, so hides and shows nest.
-
-void hide_pointer();  // pointer off while drawing (counted), through the mouse when there is one
-void show_pointer();  // undoes one hide_pointer
-
-// Hides the pointer for the lifetime of the guard.
-struct pointer_hidden {
-    pointer_hidden() { hide_pointer(); }
-    ~pointer_hidden() { show_pointer(); }
-    pointer_hidden(const pointer_hidden&) = delete;
-    pointer_hidden& operator=(const pointer_hidden&) = delete;
-};
-
-// ---------------------------------------------- viewport and mapping (mapping.cpp)
-
-extern std::int16_t curmaxx;  // width of the viewport set last: 632 for the drawing area, 639 for the screen
-extern std::int16_t curmaxy;  // height of the viewport set last: 451 for the drawing area, 479 for the screen
-extern std::int16_t
-    zoomed;  // 0 (start); non-zero while only part of the network shows; the view moves set it
-
-constexpr int graph_left = 6;  // screen x of the drawing area's left edge (node x = 0)
-constexpr int graph_top = 22;  // screen y of the drawing area's top edge (node y = 0)
-
-void set_graph_viewport();    // the drawing area (6,22)-(638,473) becomes the clipped viewport
-void unset_graph_viewport();  // the whole screen becomes the clipped viewport
-int viewmaxx();               // right - left of the current viewport
-int viewmaxy();               // bottom - top of the current viewport
+// ----------------------------------------------------- coordinate mapping (mapping.cpp)
 
 // Fits the nodes' network coordinates (ux, uy) into the drawing area: rewrites
 // x and y of every node (hidden ones too) and sets g's four extreme nodes.
@@ -183,7 +135,9 @@ void draw_arrow(node* n1, node* n2, nodelist* nl, int strength);
 
 // ------------------------------------------------ full redraw and overview (display.cpp)
 
-extern std::int16_t showsmall;  // 1: the overview is shown while zoomed (start 1); read by cleartop
+// Draws the empty drawing area: the fill over (1,20)-(639,479), the frame
+// (1,21)-(639,479) in main_fore and both scroll bars.  Leaves the whole-screen viewport.
+void initscreen();
 
 // The one full redraw of g (the current graph): the screen frame (initscreen),
 // then the lines, the arrowheads and the nodes of the shown part in the drawing
@@ -212,7 +166,7 @@ void do_rand();    // "Random": random places with every shape wholly inside the
 
 // ------------------------------------------------ drawing extent and view moves (extent.cpp)
 
-// zoomed (declared with the mapping) is kept up to date by these moves.
+// zoomed (ui/screen.h) is kept up to date by these moves.
 
 // The extent of g's shown nodes, shapes included, in drawing-area pixels; sets
 // g's extreme nodes (first in the chain wins ties).  Without shown nodes the
@@ -232,4 +186,37 @@ void scroll_graph(int dx, int dy);
 // zoomed; without shown nodes nothing changes.  Does not redraw.
 void unzoom();
 
-void reset_display_state();  // showsmall back to 1
+// ----------------------------------------------------------- the scroll bars
+
+// One scroll bar (scrollbar.cpp).  While the drawing is zoomed it shows a thumb
+// for the part of the network on screen, measured against its whole extent.
+// A press on a bar is handled by process (scrollbar_process.cpp).
+class scrollbar {
+  public:
+    char ori = 0;                                  // 0 horizontal, 1 vertical
+    int left = 0, top = 0, right = 0, bottom = 0;  // the bar's screen rectangle, edges included
+    int blockstart = 0;                            // first screen coordinate of the thumb along the bar
+    int blockend = 0;                              // last screen coordinate of the thumb
+
+    // Draws the bar and, while zoomed and the current graph has nodes, its thumb
+    // (setting blockstart and blockend).  Screen coordinates.
+    void showbar();
+
+    // A press of button click at screen (x, y) on the bar (only while zoomed):
+    // beside the thumb it scrolls by 50 pixels, on the thumb it drags it and
+    // scrolls in proportion.  Moves every node, hidden ones too, and redraws.
+    // Defined with the canvas's other press handling (src/interact/scrollbar_process.cpp).
+    void process(int x, int y, int click);
+};
+using ScrollBar = scrollbar;
+
+extern scrollbar horiz_bar;  // the horizontal bar along the bottom edge
+extern scrollbar vert_bar;   // the vertical bar along the left edge
+extern scrollbar* horiz;     // &horiz_bar
+extern scrollbar* vert;      // &vert_bar
+
+void init_bars();                                 // horizontal (10,475)-(639,479), vertical (0,22)-(5,470)
+void show_bars();                                 // the vertical bar, then the horizontal one
+int overbar(int x, int y, const scrollbar* bar);  // 1 when (x, y) lies on the bar's rectangle, edges included
+
+void reset_scrollbar_state();  // both bars back to their start-up rectangles and thumbs

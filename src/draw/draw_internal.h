@@ -4,6 +4,5 @@
 
 #include "draw/draw.h"
 
-void reset_mapping_state();  // mapping.cpp: curmaxx, curmaxy, zoomed
-void reset_node_state();     // nodes.cpp: shownames, node_shape
-void reset_line_state();     // lines.cpp: linecolour, arrowfan, arrowlength, c_del, the strength tables
+void reset_node_state();  // nodes.cpp: shownames, node_shape
+void reset_line_state();  // lines.cpp: linecolour, arrowfan, arrowlength, c_del, the strength tables

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/model.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "draw/draw_internal.h"
 #include "model/model.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "ui/screen.h"
+#include "ui/status.h"
 
 std::int16_t linecolour = 0;
 std::int16_t arrowfan = 18;

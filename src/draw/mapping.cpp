@@ -1,56 +1,41 @@
-// The drawing area and the pixel frame of the nodes: the two viewports,
-// fitting network coordinates into the area, mapping a rectangle onto it,
-// the whole-degree sine and cosine, and the pointer guard of all drawing.
-// Writes curmaxx and curmaxy (whenever a viewport is set) and zoomed (reset only).
+// The pixel frame of the nodes: fitting network coordinates into the drawing
+// area, mapping a rectangle onto it, real-to-pixel conversion, and the
+// whole-degree sine and cosine with their table.  The drawing area's viewport
+// itself is a screen service (ui/screen.h).
 #include "draw/draw.h"
 
 #include <cstdint>
 
-#include "draw/draw_internal.h"
-#include "interact/interact.h"
 #include "model/model.h"
-#include "platform/platform.h"
+#include "ui/screen.h"
 
-std::int16_t curmaxx = 639;
-std::int16_t curmaxy = 479;
-std::int16_t zoomed = 0;
+namespace {
 
-void reset_mapping_state() {
-    curmaxx = 639;
-    curmaxy = 479;
-    zoomed = 0;
+// sin(x) for 0 <= x <= pi/2 by its Taylor series, at compile time; the terms
+// fall below a double's resolution long before the last one.
+constexpr double series_sin(double x) {
+    double term = x, sum = x;
+    for (int k = 1; k < 30; ++k) {
+        term *= -x * x / ((2 * k) * (2 * k + 1));
+        sum += term;
+    }
+    return sum;
 }
 
-void hide_pointer() {
-    mouse_driver_hide();
-}
+// The table is built with the seven-digit pi the drawing has always used.
+constexpr std::array<float, 91> sine_table = [] {
+    std::array<float, 91> t{};
+    for (int d = 0; d <= 90; ++d) t[d] = static_cast<float>(series_sin(d / 180.0 * 3.141593));
+    return t;
+}();
 
-void show_pointer() {
-    mouse_driver_show();
-}
+}  // namespace
 
-int viewmaxx() {
-    viewporttype vp;
-    getviewsettings(&vp);
-    return vp.right - vp.left;
-}
+// Constant-initialised, so lookups work before start-up reaches fill_sine.
+std::array<float, 91> sine = sine_table;
 
-int viewmaxy() {
-    viewporttype vp;
-    getviewsettings(&vp);
-    return vp.bottom - vp.top;
-}
-
-void set_graph_viewport() {
-    setviewport(graph_left, graph_top, getmaxx() - 1, getmaxy() - 6, 1);
-    curmaxx = static_cast<std::int16_t>(viewmaxx());
-    curmaxy = static_cast<std::int16_t>(viewmaxy());
-}
-
-void unset_graph_viewport() {
-    curmaxy = static_cast<std::int16_t>(getmaxy());
-    curmaxx = static_cast<std::int16_t>(getmaxx());
-    setviewport(0, 0, curmaxx, curmaxy, 1);
+void fill_sine() {
+    sine = sine_table;
 }
 
 void scale_coords(graph* g) {

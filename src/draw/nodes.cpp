@@ -11,6 +11,8 @@
 #include "draw/draw_internal.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 std::int16_t shownames = 3;
 const char* const shapenames[nshapes] = {"Box", "Ellipse", "Diamond", "Shapeless"};

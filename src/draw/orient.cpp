@@ -13,7 +13,8 @@
 #include <string>
 
 #include "model/model.h"
-#include "shell/shell.h"
+#include "ui/screen.h"
+#include "ui/status.h"
 
 namespace {
 

@@ -1,20 +1,17 @@
-// Reading settings: parse_option for one "name = value" line, the
-// configuration file reader (from memory, with a thin file wrapper), and the
-// console dialogue of the first start when no configuration file exists.
+// Reading settings: the configuration file reader (from memory, with a thin
+// file wrapper; each line goes to parse_option), and the console dialogue of
+// the first start when no configuration file exists.
 #include "files/files.h"
 
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "draw/draw.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -32,47 +29,6 @@ std::string_view trim(std::string_view s) {
     s = skip_blanks(s);
     while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A real number as %f reads one: optional sign, digits with an optional point
-// and exponent.  Infinities, NaNs and numbers beyond float are refused, so
-// a setting never takes a value the exports can't print.
-bool read_real(std::string_view v, float* out) {
-    bool negative = false;
-    if (!v.empty() && (v[0] == '+' || v[0] == '-')) {
-        negative = v[0] == '-';
-        v.remove_prefix(1);
-    }
-    if (v.empty() || !(is_digit(v[0]) || (v[0] == '.' && v.size() > 1 && is_digit(v[1])))) return false;
-    float f = 0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), f, std::chars_format::general);
-    if (ec != std::errc{} || !std::isfinite(f)) return false;
-    *out = negative ? -f : f;
-    return true;
-}
-
-// A decimal integer as %d reads one; numbers beyond the 16-bit settings are refused.
-bool read_int(std::string_view v, std::int16_t* out) {
-    if (v.size() > 1 && v[0] == '+' && is_digit(v[1])) v.remove_prefix(1);
-    if (v.empty() || !(is_digit(v[0]) || (v[0] == '-' && v.size() > 1 && is_digit(v[1])))) return false;
-    std::int16_t n = 0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (ec != std::errc{}) return false;
-    *out = n;
-    return true;
-}
-
-void read_colour(std::string_view v, std::int16_t* out) {
-    for (int i = 0; i < 16; ++i) {
-        if (v.starts_with(std::string_view(colormap[i]))) {
-            *out = i;
-            return;
-        }
-    }
 }
 
 // --------------------------------------------------------- the console phase
@@ -170,39 +126,6 @@ void console_write(std::FILE* out, std::string_view text) {
         if (nl == std::string_view::npos) break;
         text.remove_prefix(nl + 1);
     }
-}
-
-int parse_option(std::string_view line) {
-    const std::string_view name = skip_blanks(line);
-    const optstruct* row = nullptr;
-    for (const optstruct& r : opts) {
-        if (name.starts_with(std::string_view(r.name))) {
-            row = &r;
-            break;
-        }
-    }
-    if (!row) return 0;
-    const std::size_t eq = line.find('=');
-    // A setting's name without any "=" carries no value: the line changes nothing.
-    if (eq == std::string_view::npos) return 1;
-    const std::string_view value = skip_blanks(line.substr(eq + 1));
-    switch (row->readtype) {
-        case opt_yesno:
-            if (row->ival) *row->ival = !value.empty() && (value[0] == 'y' || value[0] == 'Y');
-            break;
-        case opt_colour:
-            if (row->ival) read_colour(value, row->ival);
-            break;
-        case opt_real:
-            if (row->fval) read_real(value, row->fval);
-            break;
-        case opt_int:
-            if (row->ival) read_int(value, row->ival);
-            break;
-        default:
-            break;
-    }
-    return 1;
 }
 
 void apply_config_text(std::string_view text) {

@@ -8,8 +8,9 @@
 #include <ctime>
 
 #include "draw/draw.h"
-#include "interact/interact.h"
-#include "shell/shell.h"
+#include "ui/dialog.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 std::string config_text(std::string_view date, bool full) {
     std::string t = "Vexlo 3 config file created ";

@@ -1,4 +1,5 @@
-// Network files, printable exports and the configuration file.
+// Network files, printable exports and the configuration file.  The settings
+// these files set, and their parser parse_option, are ui/settings.h's.
 #pragma once
 
 #include <array>
@@ -189,34 +190,10 @@ void do_save();
 // No); unless the answer is No the current graph is saved with do_save.
 void ask_to_save(graph* g);
 
-// ------------------------------------------------------- printer settings
-// Set by the settings table (opts), the option dialogs and network files;
-// read by the PostScript and HP-GL exports.  "int" settings are 16-bit.
-
-extern std::int16_t encapsulated;  // 1: PostScript output is encapsulated
-extern std::int16_t fontsize;      // PostScript font size in points
-extern std::int16_t fontmargin;    // PostScript margin around node names
-extern float linewidth;            // PostScript line width
-extern std::int16_t colour;        // 1: printed pictures use colour
-extern float width;                // printed picture width in inches
-extern float height;               // printed picture height in inches
-extern std::int16_t preserve;      // 1: keep the drawing's aspect ratio on paper
-extern float left;                 // left edge of the picture on paper, inches
-extern float bottom;               // bottom edge of the picture on paper, inches
-
-// Puts the printer settings back to their start-up values.
-void reset_printer_settings();
-
 // ----------------------------------------------------- configuration file
 
 constexpr std::size_t config_line_limit =
     99;  // characters read per configuration line; longer lines come in pieces
-
-// Applies one "name = value" line to the settings of opts.  Returns 1 when the
-// line names a setting (even when its value can't be read, which leaves the
-// setting as it was), 0 when it names none.  The value starts after the first
-// "="; a line naming a setting without any "=" changes nothing.
-int parse_option(std::string_view line);
 
 // Applies a whole configuration file held in memory: every line (in pieces of
 // at most config_line_limit characters) goes to parse_option, and a line that

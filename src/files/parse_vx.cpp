@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "draw/draw.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "draw/draw.h"
-#include "interact/interact.h"
-#include "shell/shell.h"
+#include "ui/dialog.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace {
 

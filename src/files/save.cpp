@@ -13,8 +13,9 @@
 #include <utility>
 
 #include "draw/draw.h"
-#include "interact/interact.h"
-#include "shell/shell.h"
+#include "ui/dialog.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 save_file::save_file(std::string target, std::string temp, std::FILE* fp)
     : target_(std::move(target)), temp_(std::move(temp)), fp_(fp) {}

@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "draw/draw.h"
-#include "interact/interact.h"
+#include "ui/dialog.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 std::int16_t screen_names = 0;
 

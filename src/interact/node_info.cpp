@@ -12,9 +12,9 @@
 
 #include "draw/draw.h"
 #include "files/files.h"
-#include "model/model.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "ui/dialog.h"
+#include "ui/status.h"
 
 namespace {
 

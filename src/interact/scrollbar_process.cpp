@@ -9,6 +9,9 @@
 #include "draw/draw.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -13,9 +13,10 @@
 #include <string>
 
 #include "draw/draw.h"
-#include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "ui/dialog.h"
+#include "ui/mouse.h"
 
 extern char** environ;
 

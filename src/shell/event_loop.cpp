@@ -1,7 +1,7 @@
 // The event loop: keys first, then mouse presses, else a short wait; the key
 // dispatch with help mode and the arrow keys; the hot-key table built from
 // keydefs; and the typed command line.  Owns hotkey and help_mode.
-#include "shell/shell.h"
+#include "shell/menus.h"
 
 #include <cctype>
 #include <cstdio>
@@ -11,6 +11,12 @@
 #include "files/files.h"
 #include "interact/interact.h"
 #include "platform/platform.h"
+#include "shell/shell.h"
+#include "ui/dialog.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace {
 

@@ -1,14 +1,18 @@
 // The menu bar in the top strip: its text style, the item names with their
-// key letters, and the highlighted cell the mouse dispatcher shows while a
-// button is held over the bar.  Owns the bar's character size (menu_font).
-#include "shell/shell.h"
+// key letters, and a press on the bar followed to its release, with the item
+// under the pointer highlighted.  Owns the bar's character size (menu_font);
+// sets cur_item when a press chooses a command.
+#include "shell/menus.h"
 
 #include <new>
 #include <string>
 #include <vector>
 
-#include "draw/draw.h"
 #include "platform/platform.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace menu_font {
 std::int16_t mxsize = 1, dxsize = 2;
@@ -132,4 +136,71 @@ void unhighlight(const menu_item* item, int x) {
     bar(x, 0, x + cell_width(item->name), 20);
     settextjustify(left_text, bottom_text);
     menuxy(x + 10, 16, item->name);
+}
+
+namespace {
+
+// The item of m whose bar cell holds screen x (cells from x = 10, each its
+// name's width plus 20, both ends included, the first match wins), with the
+// cell's start in *start; -1 for none.  Measured in the bar's style.
+int item_at(const menu* m, int x, int* start) {
+    int pos = 10;
+    for (int i = 0; i < m->size; ++i) {
+        const int w = cell_width(m->items[i].name);
+        if (pos <= x && x <= pos + w) {
+            *start = pos;
+            return i;
+        }
+        pos += w;
+    }
+    return -1;
+}
+
+// Follows a press on the menu bar: the item under the pointer is highlighted
+// until the button is released.  Returns the item under the release, or -1.
+int track_bar(const menu* m, int click) {
+    menu_font_fit fit(m);  // the names squeezed as the bar shows them, for this press only
+    setmyfont();
+    int lit = -1, lit_start = 0;
+    for (;;) {
+        const mstat_t* r = mouse->releasebutton(click);
+        if (!r) return -1;
+        if (r->numpress != 0) {
+            // The item under the release decides: a quick click may be released
+            // before the pointer was ever polled, and must still choose its item.
+            int start = 0;
+            return item_at(m, r->x, &start);
+        }
+        const mstat_t* p = mouse->getposition();
+        if (!p) return -1;
+        int start = 0;
+        const int under = item_at(m, p->x, &start);
+        if (under == lit) {
+            wait_for_input();
+            continue;
+        }
+        if (lit >= 0) unhighlight(&m->items[lit], lit_start);
+        if (under >= 0) highlight(&m->items[under], start);
+        setmyfont();
+        lit = under;
+        lit_start = start;
+        show_frame();
+    }
+}
+
+}  // namespace
+
+// The item released on runs with the bar's own character size back, so the command draws as usual.
+menu* press_on_bar(menu* m, int click, int* help) {
+    const int chosen = track_bar(m, click);
+    if (chosen < 0) return m;  // released beside every item: nothing runs
+    menu_item* item = &m->items[chosen];
+    if (item->submenu) return item->submenu;
+    if (*help) {
+        *help = 0;  // the mouse shows no help text: help mode just ends
+        return m;
+    }
+    cur_item = item;
+    if (item->callback) item->callback();
+    return m;
 }

@@ -2,12 +2,13 @@
 // search of an item by name and the completion of the command line.
 // reset_menu_state puts the whole menu state back (names, menus, hot keys, help mode, bar size).
 // A callback written as nullptr /* name */ names a command that is not built yet.
-#include "shell/shell.h"
+#include "shell/menus.h"
 
 #include <cctype>
 
 #include "draw/draw.h"
 #include "files/files.h"
+#include "shell/shell.h"
 
 namespace {
 

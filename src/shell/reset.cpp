@@ -1,22 +1,35 @@
-// The one reset of all program-wide state; each module resets its own.
+// The one reset of all program-wide state (each module resets its own) and
+// the hooks through which the lower layers reach the shell and the picture.
 #include "shell/shell.h"
 
 #include "draw/draw.h"
-#include "files/files.h"
 #include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "shell/menus.h"
+#include "ui/dialog.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
+
+void install_screen_hooks() {
+    dialog_redraw = display_graph;
+    menu_bar_press = press_on_bar;
+}
 
 void reset_program_state() {
     reset_mouse_state();
     reset_platform_state();
     reset_model_state();
-    reset_draw_state();
-    reset_dialog_state();
-    reset_display_state();
-    reset_status_state();
-    reset_scrollbar_state();
+    reset_screen_state();
+    reset_colour_state();
     reset_settings_state();
     reset_printer_settings();
+    reset_status_state();
+    reset_dialog_state();
+    reset_draw_state();
+    reset_startup_state();
     reset_menu_state();
+    install_screen_hooks();
 }

@@ -1,6 +1,7 @@
 // Vexlo's start-up: the console phase (random seed, configuration), the
 // graphics, the opening picture with the about box, the mouse and the network
 // named on the command line.  Entry points: vexlo_startup and vexlo_start.
+// Sets mouse_ready once the opening picture is done.
 #include "shell/shell.h"
 
 #include <ctime>
@@ -8,9 +9,13 @@
 
 #include "draw/draw.h"
 #include "files/files.h"
-#include "interact/interact.h"
-#include "model/model.h"
 #include "platform/platform.h"
+#include "shell/menus.h"
+#include "ui/dialog.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace {
 
@@ -58,7 +63,15 @@ void load_command_line_network(const char* name) {
 
 }  // namespace
 
+std::int16_t mouse_ready = 0;
+
+void reset_startup_state() {
+    mouse_ready = 0;
+}
+
 int vexlo_startup(const startup_args& args) {
+    // The lower layers' calls upward (a dialog's redraw, a press on the menu bar).
+    install_screen_hooks();
     // 1. The random numbers: the clock, or --seed so that a picture can be repeated.
     vx_srand(args.seed ? *args.seed : static_cast<unsigned>(std::time(nullptr)));
     // 2. No default file name yet.

@@ -12,9 +12,13 @@
 #include <utility>
 
 #include "draw/draw.h"
-#include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "shell/menus.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace {
 

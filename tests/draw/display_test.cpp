@@ -1,6 +1,6 @@
-// The full redraw read back from the frame: lines under nodes, arrowheads over
-// lines, hidden ends, the two line modes, the overview while zoomed, and the
-// isolate test.
+// The empty frame and the full redraw read back from the frame: lines under
+// nodes, arrowheads over lines, hidden ends, the two line modes, the overview
+// while zoomed, and the isolate test.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +13,9 @@
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
 #include "support/graphics.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace {
 
@@ -24,6 +27,22 @@ int at(int x, int y) {
 void colour_screen() {
     colourp = 1;
     set_up_colours();  // main_bk 8, main_fore 14, scroll_bk 7, scroll_fore 8
+}
+
+TEST(initscreen, fills_and_frames_the_drawing_area) {
+    colour_screen();
+    std::memset(framebuffer, 5, sizeof framebuffer);
+    initscreen();
+    EXPECT_EQ(framebuffer[19][100], 5);          // the top strip is not touched
+    EXPECT_EQ(framebuffer[20][100], main_bk);    // the fill starts at y 20
+    EXPECT_EQ(framebuffer[21][100], main_fore);  // the frame's top edge
+    EXPECT_EQ(framebuffer[472][1], main_fore);   // left edge, below the vertical bar
+    EXPECT_EQ(framebuffer[300][639], main_fore);
+    EXPECT_EQ(framebuffer[479][5], main_fore);    // bottom edge, left of the horizontal bar
+    EXPECT_EQ(framebuffer[475][0], 5);            // column 0 is the vertical bar's only
+    EXPECT_EQ(framebuffer[300][1], scroll_bk);    // the vertical bar covers the frame
+    EXPECT_EQ(framebuffer[477][300], scroll_bk);  // the horizontal bar
+    EXPECT_EQ(framebuffer[200][300], main_bk);
 }
 
 TEST(display_graph, lines_run_under_the_nodes) {

@@ -11,6 +11,7 @@
 #include "platform/graphics_golden.h"
 #include "platform/platform.h"
 #include "support/netbuild.h"
+#include "ui/screen.h"
 
 // Type values by their start-up shape: 0 shapeless, 1 box, 2 ellipse, 3 diamond.
 constexpr int shapeless_type = 0, box_type = 1, ellipse_type = 2, diamond_type = 3;

@@ -6,6 +6,7 @@
 #include "draw/draw.h"
 #include "draw/view_fixture.h"
 #include "model/model.h"
+#include "ui/screen.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include "draw/draw_fixture.h"
 #include "interact/interact.h"
 #include "platform/platform_internal.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

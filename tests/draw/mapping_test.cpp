@@ -9,6 +9,8 @@
 #include "platform/platform.h"
 #include "support/graphics.h"
 #include "support/netbuild.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

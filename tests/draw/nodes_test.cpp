@@ -6,6 +6,8 @@
 #include <string>
 
 #include "draw/draw_fixture.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

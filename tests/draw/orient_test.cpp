@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
+#include "ui/screen.h"
 
 namespace {
 

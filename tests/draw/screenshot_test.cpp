@@ -7,6 +7,8 @@
 
 #include "draw/draw_fixture.h"
 #include "shell/shell.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

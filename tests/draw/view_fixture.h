@@ -12,6 +12,7 @@
 #include "draw/draw.h"
 #include "model/model.h"
 #include "support/netbuild.h"
+#include "ui/screen.h"
 
 struct spot {
     std::int32_t x, y;

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "support/netbuild.h"
 #include "support/session.h"
+#include "ui/mouse.h"
 
 class files_session : public net_test {
   protected:

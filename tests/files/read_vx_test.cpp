@@ -8,6 +8,8 @@
 #include "files/files_session.h"
 #include "shell/shell.h"
 #include "support/netbuild.h"
+#include "ui/mouse.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "files/files_session.h"
 #include "shell/shell.h"
 #include "support/session.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

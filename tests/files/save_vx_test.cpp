@@ -9,6 +9,7 @@
 #include "files/files.h"
 #include "support/netbuild.h"
 #include "support/session.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "support/session.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 class canvas_test : public testing::Test {
   protected:

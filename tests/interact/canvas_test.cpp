@@ -11,7 +11,11 @@
 #include "draw/view_fixture.h"
 #include "interact/canvas_fixture.h"
 #include "model/model.h"
+#include "shell/menus.h"
 #include "shell/shell.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -11,6 +11,10 @@
 #include "model/model.h"
 #include "shell/shell.h"
 #include "support/netbuild.h"
+#include "ui/dialog.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

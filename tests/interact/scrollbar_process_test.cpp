@@ -9,6 +9,9 @@
 #include "interact/canvas_fixture.h"
 #include "model/model.h"
 #include "shell/shell.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

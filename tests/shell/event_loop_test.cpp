@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "shell/menus.h"
 #include "shell/shell_fixture.h"
+#include "ui/mouse.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -6,7 +6,10 @@
 #include <set>
 #include <string>
 
+#include "shell/menus.h"
 #include "shell/shell_fixture.h"
+#include "ui/mouse.h"
+#include "ui/settings.h"
 
 namespace {
 

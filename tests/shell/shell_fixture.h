@@ -17,9 +17,12 @@
 #include "model/model.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "shell/menus.h"
 #include "shell/shell.h"
 #include "support/netbuild.h"
 #include "support/session.h"
+#include "ui/mouse.h"
+#include "ui/settings.h"
 
 class shell_test : public testing::Test {
   protected:

@@ -18,6 +18,9 @@
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
 #include "support/session.h"
+#include "ui/dialog.h"
+#include "ui/mouse.h"
+#include "ui/settings.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "shell/menus.h"
 #include "shell/shell_fixture.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "interact/interact.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "ui/mouse.h"
 
 testing::AssertionResult replay(std::string_view text, const char* name, int exhausted_status) {
     std::vector<script_action> actions;

@@ -5,6 +5,7 @@
 #include "interact/interact.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "ui/mouse.h"
 
 namespace {
 struct position_case {

@@ -1,14 +1,15 @@
 // The scroll bars as drawn: their rectangles (init_bars), the bar with its
 // thumb (scrollbar::showbar, show_bars) and the hit test overbar.  Writes the
 // thumbs' blockstart and blockend.
-#include "interact/interact.h"
+#include "draw/draw.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "draw/draw.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 scrollbar horiz_bar;
 scrollbar vert_bar;

@@ -1,5 +1,5 @@
-// The top strip and the screen frame: where messages go, how typed answers are
-// echoed and edited, what the transcript records, and the drawing area's fill.
+// The top strip: where messages go, how typed answers are echoed and edited,
+// what the transcript records, and the drawing area's fill.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,9 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace {
 
@@ -165,22 +168,6 @@ TEST(status, mainfill_solid_checkerboard_or_unchanged) {
     getfillsettings(&fs);
     EXPECT_EQ(fs.pattern, solid_fill);
     EXPECT_EQ(fs.color, 3);
-}
-
-TEST(status, initscreen_fills_and_frames_the_drawing_area) {
-    colour_screen();
-    std::memset(framebuffer, 5, sizeof framebuffer);
-    initscreen();
-    EXPECT_EQ(framebuffer[19][100], 5);          // the top strip is not touched
-    EXPECT_EQ(framebuffer[20][100], main_bk);    // the fill starts at y 20
-    EXPECT_EQ(framebuffer[21][100], main_fore);  // the frame's top edge
-    EXPECT_EQ(framebuffer[472][1], main_fore);   // left edge, below the vertical bar
-    EXPECT_EQ(framebuffer[300][639], main_fore);
-    EXPECT_EQ(framebuffer[479][5], main_fore);    // bottom edge, left of the horizontal bar
-    EXPECT_EQ(framebuffer[475][0], 5);            // column 0 is the vertical bar's only
-    EXPECT_EQ(framebuffer[300][1], scroll_bk);    // the vertical bar covers the frame
-    EXPECT_EQ(framebuffer[477][300], scroll_bk);  // the horizontal bar
-    EXPECT_EQ(framebuffer[200][300], main_bk);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // dialog in its normal or highlighted colours.
 #pragma once
 
-#include "interact/interact.h"
+#include "ui/dialog.h"
 
 // Draws visible slot k of dialogboxes for the box at (left, top): in normal
 // colours or highlighted (under a pressed pointer), with the default frame

@@ -1,13 +1,14 @@
 // Dialog buttons: one button's size and look, the visible page dialogboxes
 // with its bounds butlow/buthigh, laying a page out in rows, hit testing, and
 // mybar, the bar drawn only when it lies wholly inside the viewport.
-#include "interact/interact.h"
+#include "ui/dialog.h"
 
 #include <algorithm>
 
-#include "draw/draw.h"
-#include "interact/dialog_internal.h"
 #include "platform/platform.h"
+#include "ui/dialog_internal.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 button dialogboxes[dialog_page];
 int butlow = 0;

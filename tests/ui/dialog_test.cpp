@@ -15,6 +15,11 @@
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
 #include "support/session.h"
+#include "ui/dialog.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 namespace {
 class dialog : public testing::Test {

@@ -1,17 +1,19 @@
 // The modal dialogs: the layout settings (menu_*), drawing the box, and the
 // dialog loop dialog_m_box with its keyboard, mouse and paging, plus the
 // common shapes dialog_box, y_or_n_dialog and info_box built on it.
-#include "interact/interact.h"
+#include "ui/dialog.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "draw/draw.h"
-#include "interact/dialog_internal.h"
 #include "model/model.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "ui/dialog_internal.h"
+#include "ui/mouse.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
+#include "ui/status.h"
 
 int menu_vgap = 10;
 int menu_hgap = 20;
@@ -25,6 +27,7 @@ int menu_down = 0;
 char menu_events = 1;
 char menu_clean = 1;
 char buttons_in = 0;
+void (*dialog_redraw)(graph* g) = nullptr;
 
 namespace {
 constexpr int black = 0;
@@ -343,7 +346,7 @@ int dialog_m_box(const char* const* msglist, int nmsgs, const char* const* label
     if (menu_events) transcribe_close(labels, nlabels, values, result, escaped);
     setlinestyle(saved_lines.linestyle, saved_lines.upattern, saved_lines.thickness);
     setwritemode(saved_mode);
-    if (menu_clean && current_graph) display_graph(current_graph);
+    if (menu_clean && current_graph && dialog_redraw) dialog_redraw(current_graph);
     return result;
 }
 

@@ -1,7 +1,7 @@
 // The printer settings of the PostScript and HP-GL exports, with their
 // start-up values; opts names them so that configuration and network files
 // and the command line can set them.
-#include "files/files.h"
+#include "ui/settings.h"
 
 std::int16_t encapsulated = 0;
 std::int16_t fontsize = 12;

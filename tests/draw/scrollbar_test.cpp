@@ -8,6 +8,8 @@
 #include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 namespace {
 

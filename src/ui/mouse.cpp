@@ -1,7 +1,8 @@
 // The mouse wrapper `msmouse`: keeps the driver's last answer in `mstat` and
 // turns driver coordinates into program units by the video mode's row of
-// `screentab`.  Also the program's one mouse, `mouse`, and m_to_g_x/m_to_g_y.
-#include "interact/interact.h"
+// `screentab`.  Also the program's one mouse, `mouse`, m_to_g_x/m_to_g_y and
+// wait_for_release.
+#include "ui/mouse.h"
 
 #include <memory>
 
@@ -154,4 +155,18 @@ int m_to_g_x(int x) {
 }
 int m_to_g_y(int y) {
     return y - 22;
+}
+
+bool wait_for_release(int button, int* x, int* y) {
+    if (!mouse) return false;
+    for (;;) {
+        mstat_t* r = mouse->releasebutton(button);
+        if (!r) return false;
+        if (r->numpress != 0) {
+            if (x) *x = r->x;
+            if (y) *y = r->y;
+            return true;
+        }
+        wait_for_input();
+    }
 }

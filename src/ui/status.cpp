@@ -1,15 +1,14 @@
-// The screen frame and the top strip: the empty drawing area with its border
-// and scroll bars (initscreen), one-line messages (barmsg) and answers typed
-// into the strip (relgets, bargets).  Writes mainpattern's fill and the
-// graphics position; every message and answer also goes to the transcript.
-#include "shell/shell.h"
+// The top strip as the status line: one-line messages (barmsg) and answers
+// typed into it (relgets, bargets), and the drawing area's fill (mainfill).
+// Writes the graphics position; every message and answer also goes to the transcript.
+#include "ui/status.h"
 
 #include <array>
 #include <string>
 
-#include "draw/draw.h"
-#include "interact/interact.h"
 #include "platform/platform.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 
 std::int16_t font = 1;
 std::int16_t size = 1;
@@ -132,18 +131,6 @@ void mainfill() {
         setfillpattern(pats[mainpattern].data(), main_bk);
     else if (mainpattern == 9)
         setfillstyle(solid_fill, main_bk);
-}
-
-void initscreen() {
-    unset_graph_viewport();
-    hide_pointer();
-    mainfill();
-    bar(1, 20, 639, 479);
-    setcolor(main_fore);
-    rectangle(1, 21, 639, 479);
-    init_bars();
-    show_bars();
-    show_pointer();
 }
 
 void reset_status_state() {
