@@ -50,9 +50,18 @@ void show_help_mark(bool on) {
     }
 }
 
-// The window's close button asks Quit's questions; No keeps everything as it was.
+bool loop_idle = false;  // the loop is in its wait for input, between two commands
+
+// The window's close button asks Quit's questions; No keeps everything as it
+// was.  Pressed while the loop waits, it is answered as Ctrl+Q is, the bar
+// drawn again afterwards (the question's redraw leaves the strip's bottom row
+// in the drawing area's colour); inside a command's own wait the command's
+// strip (a prompt, say) stays as it is.
 void close_pressed() {
+    const bool idle = loop_idle;
+    loop_idle = false;
     do_quit();
+    if (idle) writemenu(cur_menu);
 }
 
 }  // namespace
@@ -180,7 +189,9 @@ bool event_step() {
             return true;
         }
     }
+    loop_idle = true;
     wait_for_input();
+    loop_idle = false;
     return false;
 }
 

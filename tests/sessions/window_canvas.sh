@@ -10,24 +10,13 @@ start_xvfb
 build_close_client
 
 # florentine.vx on screen: Medici at (296, 287); "Display" on the bar at x 247.
-"$vexlo" --transcript "$work/t.txt" "$examples/florentine.vx" </dev/null >"$work/out.txt" 2>"$work/err.txt" &
+"$vexlo" --transcript "$transcript" "$examples/florentine.vx" </dev/null >"$work/out.txt" 2>"$work/err.txt" &
 app_pid=$!
 wid=$(find_window)
 [ -n "$wid" ] || fail "no window appeared; output: $(cat "$work/out.txt" "$work/err.txt")"
 xdotool windowfocus --sync "$wid"
 xdotool mousemove --window "$wid" 600 450
 xdotool key x && sleep 0.3  # past the opening picture
-# expect LINE: waits (wait_seconds at most) for LINE as a whole line of the
-# transcript, after the lines seen so far
-seen=0
-seen_next() {
-  local at
-  at=$(tail -n +"$((seen + 1))" "$work/t.txt" 2>/dev/null | grep -n -x -F -m1 -- "$1" | cut -d: -f1)
-  [ -n "$at" ] && seen=$((seen + at))
-}
-expect() {
-  within "$wait_seconds" seen_next "$1" || fail "no \"$1\" in the transcript: $(cat "$work/t.txt")"
-}
 display="menu: Orient | Layout | Style | Zoom | Fields | Types | Adj matrix | Curves"
 top="menu: File | Save printable | Display | Modify | Analyze | Morph"
 expect "$top"
@@ -59,6 +48,6 @@ expect "dialog: Really quit? | Yes | No"
 xdotool key y Return
 expect "dialog: Graph has changed - save it? | Yes | No"
 xdotool key n Return
-wait_exit "$work/t.txt"
+wait_exit "$transcript"
 [ "$status" = 0 ] || fail "closing the window should end with status 0, got $status"
 echo "window_canvas: ok"

@@ -15,6 +15,8 @@
 #   build_close_client     $work/close WID: a window manager's close button
 #   find_window            the id of vexlo's mapped window (on stdout)
 #   wait_exit [FILE]       waits for app_pid to end; its status in $status
+#   expect LINE            waits for LINE in $transcript ($work/t.txt) after the lines seen so far
+#   stable_shot FILE       an X screenshot (xwd) of window $wid once it stops changing
 # Waits are bounded by wait_seconds (30 s) and return as soon as what they
 # wait for holds, so a loaded machine (ctest -j, sanitizers) has room.
 
@@ -171,4 +173,33 @@ differ() {  # differ A.png B.png: both written and not the same picture
 same() {  # same A.png B.png: both written and the same picture
   [ -s "$work/$1" ] && [ -s "$work/$2" ] || { soft_fail "screenshot $1 or $2 missing"; return; }
   if cmp -s "$work/$1" "$work/$2"; then echo "ok   $1 is $2"; else soft_fail "$1 and $2 differ"; fi
+}
+
+# A window session's transcript, read line by line as the program writes it.
+transcript=$work/t.txt
+seen=0
+seen_next() {
+  local at
+  at=$(tail -n +"$((seen + 1))" "$transcript" 2>/dev/null | grep -n -x -F -m1 -- "$1" | cut -d: -f1)
+  [ -n "$at" ] && seen=$((seen + at))
+}
+# expect LINE: waits (wait_seconds at most) for LINE as a whole line of the
+# transcript, after the lines seen so far
+expect() {
+  within "$wait_seconds" seen_next "$1" || fail "no \"$1\" in the transcript: $(cat "$transcript")"
+}
+
+# stable_shot FILE: the window $wid as X shows it (xwd, without the pointer),
+# taken once two shots 0.2 s apart agree, so that the last frame is on screen.
+shot_settled() {
+  xwd -silent -id "$wid" >"$1.next" || return 1
+  if [ -f "$1" ] && cmp -s "$1" "$1.next"; then rm -f "$1.next"; return 0; fi
+  mv "$1.next" "$1"
+  sleep 0.2
+  return 1
+}
+stable_shot() {
+  need_tools xwd
+  rm -f "$1"
+  within "$wait_seconds" shot_settled "$1" || fail "the window did not settle for a screenshot"
 }
