@@ -15,16 +15,6 @@
 
 namespace {
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view skip_blanks(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && is_blank(s[i])) ++i;
-    return s.substr(i);
-}
-
 std::string_view trim(std::string_view s) {
     s = skip_blanks(s);
     while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);

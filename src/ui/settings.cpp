@@ -35,8 +35,6 @@ constinit const optstruct opts[optsize] = {
 
 std::int16_t arrows = 1;
 
-namespace {
-
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -46,6 +44,8 @@ std::string_view skip_blanks(std::string_view s) {
     while (i < s.size() && is_blank(s[i])) ++i;
     return s.substr(i);
 }
+
+namespace {
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';

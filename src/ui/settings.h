@@ -38,6 +38,11 @@ extern const optstruct opts[optsize];  // the named settings, in the order the p
 // "="; a line naming a setting without any "=" changes nothing.
 int parse_option(std::string_view line);
 
+// Blanks as the settings lines know them: space, tab, line feed, vertical tab,
+// form feed and carriage return.
+bool is_blank(char c);
+std::string_view skip_blanks(std::string_view s);  // s from its first character that is not a blank on
+
 extern std::int16_t arrows;  // 1 (start): lines are drawn with arrowheads; toggled by toggle_arrows
 
 // ------------------------------------------------------ screen colours (colours.cpp)
