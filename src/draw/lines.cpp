@@ -96,7 +96,7 @@ void report_no_good_values() {
     textsettingstype text;
     gettextsettings(&text);
     barmsg("No good values");
-    getch();
+    wait_for_key();
     setviewport(vp.left, vp.top, vp.right, vp.bottom, vp.clip);
     curmaxx = maxx;
     curmaxy = maxy;

@@ -84,7 +84,7 @@ void rename_node(node* n, graph* g) {
         n->name = *answer;
     } catch (const std::bad_alloc&) {
         barmsg("Not enough memory for node name.");
-        getch();
+        wait_for_key();
         return;
     }
     // A new name is a change the network file must keep: quitting offers to save it.

@@ -20,11 +20,6 @@
 
 namespace {
 
-// Reads one key and forgets it (with the scan code of an extended key).
-void wait_for_key() {
-    if (getch() == 0) getch();
-}
-
 // Runs an item as choosing it does: its submenu opens, else its command runs.
 void choose(menu_item* item) {
     if (item->submenu) {

@@ -19,12 +19,6 @@
 
 namespace {
 
-// Reads one key and discards it; an extended key is read whole (0 and its
-// scan code), so its second half never reaches the next reader as a key.
-void wait_key() {
-    if (getch() == 0) getch();
-}
-
 // The opening picture inside the drawing area: two lines joining three nodes
 // "V", "X" and "3" of types 1, 2 and 3, each in its type's colour and shape.
 void opening_picture() {
@@ -118,7 +112,7 @@ int vexlo_startup(const startup_args& args) {
         m->reset();
     // 15, 16.
     barmsg("Hit any key to continue.");
-    wait_key();
+    wait_for_key();
     initscreen();
     unset_graph_viewport();
     if (mouse) mouse->showcursor();

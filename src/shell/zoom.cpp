@@ -62,7 +62,7 @@ void scale_to_size(long w, long h) {
 void zoom_to(int x1, int y1, int x2, int y2) {
     if (x1 == x2 || y1 == y2) {
         barmsg("Oops, zero dimension zoom rectangle");
-        if (getch() == 0) getch();
+        wait_for_key();
         return;
     }
     set_graph_viewport();

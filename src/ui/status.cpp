@@ -126,6 +126,10 @@ std::optional<std::string> bargets(std::string_view prompt, std::size_t limit) {
     return relgets(limit);
 }
 
+void wait_for_key() {
+    if (getch() == 0) getch();
+}
+
 void mainfill() {
     if (mainpattern >= 0 && mainpattern <= 8)
         setfillpattern(pats[mainpattern].data(), main_bk);

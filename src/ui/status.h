@@ -35,6 +35,10 @@ std::optional<std::string> relgets(std::size_t limit = answer_limit);
 // reads the answer 10 pixels to its right with relgets.
 std::optional<std::string> bargets(std::string_view prompt, std::size_t limit = answer_limit);
 
+// Waits for a key: reads one key and discards it.  An extended key is read
+// whole (0 and its scan code), so its second half never reaches the next reader.
+void wait_for_key();
+
 // Selects the drawing area's fill from mainpattern; other values leave the fill as it is.
 void mainfill();
 
