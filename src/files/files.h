@@ -116,9 +116,6 @@ graph* read_vx(const char* name, char replacep);
 
 // ------------------------------------------------ native network file: writing (save_vx.cpp)
 
-extern std::int16_t
-    screen_names;  // "Save names as on screen?": 1 writes node names as the display shows them
-
 // How many lines between shown nodes of g have a strength outside 1 to 9, which
 // the one-digit matrix cells can't hold (such strengths are written as 1 or 9).
 int vx_strengths_out_of_range(const graph& g);

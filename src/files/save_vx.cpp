@@ -11,8 +11,6 @@
 #include "ui/screen.h"
 #include "ui/settings.h"
 
-std::int16_t screen_names = 0;
-
 namespace {
 
 bool is_space(char c) {

@@ -1,8 +1,10 @@
-// The printer settings of the PostScript and HP-GL exports, with their
-// start-up values; opts names them so that configuration and network files
-// and the command line can set them.
+// The printer settings of the PostScript and HP-GL exports (with the two the
+// network file writers read too), with their start-up values; opts names some
+// of them so that configuration and network files and the command line can set them.
 #include "ui/settings.h"
 
+std::int16_t alphabetize = 0;
+std::int16_t screen_names = 0;
 std::int16_t encapsulated = 0;
 std::int16_t fontsize = 12;
 std::int16_t fontmargin = 3;
@@ -15,6 +17,8 @@ float left = 1.0f;
 float bottom = 1.0f;
 
 void reset_printer_settings() {
+    alphabetize = 0;
+    screen_names = 0;
     encapsulated = 0;
     fontsize = 12;
     fontmargin = 3;

@@ -67,7 +67,11 @@ void set_up_colours();
 void reset_colour_state();  // colourp and the seven screen colours back to 0
 
 // ------------------------------------------------------- printer settings (printer.cpp)
-// Read by the PostScript and HP-GL exports.  "int" settings are 16-bit.
+// Read by the PostScript and HP-GL exports and, for the first two, the network
+// file writers.  "int" settings are 16-bit.
+
+extern std::int16_t alphabetize;   // "Alphabetize nodes?": 1 writes node lists sorted by name
+extern std::int16_t screen_names;  // "Save names as on screen?": 1 writes node names as the display shows them
 
 extern std::int16_t encapsulated;  // 1: PostScript output is encapsulated
 extern std::int16_t fontsize;      // PostScript font size in points
