@@ -51,10 +51,12 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+}  // namespace
+
 // A real number as %f reads one: optional sign, digits with an optional point
 // and exponent.  Infinities, NaNs and numbers beyond float are refused, so
 // a setting never takes a value the exports can't print.
-bool read_real(std::string_view v, float* out) {
+bool scan_real(std::string_view v, float* out) {
     bool negative = false;
     if (!v.empty() && (v[0] == '+' || v[0] == '-')) {
         negative = v[0] == '-';
@@ -69,7 +71,7 @@ bool read_real(std::string_view v, float* out) {
 }
 
 // A decimal integer as %d reads one; numbers beyond the 16-bit settings are refused.
-bool read_int(std::string_view v, std::int16_t* out) {
+bool scan_int(std::string_view v, std::int16_t* out) {
     if (v.size() > 1 && v[0] == '+' && is_digit(v[1])) v.remove_prefix(1);
     if (v.empty() || !(is_digit(v[0]) || (v[0] == '-' && v.size() > 1 && is_digit(v[1])))) return false;
     std::int16_t n = 0;
@@ -78,6 +80,8 @@ bool read_int(std::string_view v, std::int16_t* out) {
     *out = n;
     return true;
 }
+
+namespace {
 
 void read_colour(std::string_view v, std::int16_t* out) {
     for (int i = 0; i < 16; ++i) {
@@ -112,10 +116,10 @@ int parse_option(std::string_view line) {
             if (row->ival) read_colour(value, row->ival);
             break;
         case opt_real:
-            if (row->fval) read_real(value, row->fval);
+            if (row->fval) scan_real(value, row->fval);
             break;
         case opt_int:
-            if (row->ival) read_int(value, row->ival);
+            if (row->ival) scan_int(value, row->ival);
             break;
         default:
             break;

@@ -11,21 +11,25 @@
 
 // ------------------------------------------------------------ the table (settings.cpp)
 
-// How parse_option reads a row's value (the option dialogs add kinds of their own).
+// How parse_option and the option dialog (ui/options.h) read a row's value.
 enum opt_kind : char {
     opt_yesno = 0,   // "y"/"Y" gives 1, anything else 0
-    opt_colour = 1,  // a colour name of colormap, case-sensitive
+    opt_colour = 1,  // a colour name of colormap, case-sensitive (parse_option only)
     opt_real = 4,    // a real number, as %f reads it
     opt_int = 5,     // a decimal integer, as %d reads it
+    opt_text = 6,    // a text held in the row's buffer (the option dialog only; parse_option ignores it)
 };
 
-// One row of a settings table: a name as written in "name = value" lines and
-// the one setting it sets (ival for int settings, fval for real ones).
+// One row of a settings table: a name as written in "name = value" lines (or
+// shown by the option dialog) and the one setting it sets (ival for int
+// settings, fval for real ones, text for a text).
 struct optstruct {
-    const char* name;    // the setting's name; the parser compares this many characters
-    std::int16_t* ival;  // the (16-bit) int setting, or null
-    float* fval;         // the real setting, or null
-    char readtype;       // an opt_kind, or a kind of the option dialogs
+    const char* name;         // the setting's name; the parser compares this many characters
+    std::int16_t* ival;       // the (16-bit) int setting, or null
+    float* fval;              // the real setting, or null
+    char readtype;            // an opt_kind
+    char* text = nullptr;     // opt_text: the text buffer, terminated; null in other rows
+    std::size_t textcap = 0;  // opt_text: the buffer's capacity, terminator included; 0 in other rows
 };
 using Optstruct = optstruct;
 
@@ -37,6 +41,14 @@ extern const optstruct opts[optsize];  // the named settings, in the order the p
 // setting as it was), 0 when it names none.  The value starts after the first
 // "="; a line naming a setting without any "=" changes nothing.
 int parse_option(std::string_view line);
+
+// The number readers parse_option uses, shared with the option dialog.  Each
+// reads a number at the start of v as %f or %d would (no leading blanks) and
+// ignores what follows it; false when v does not start with one.
+// A real that is infinite, NaN or beyond float is refused.
+bool scan_real(std::string_view v, float* out);
+// An integer beyond the 16-bit range is refused.
+bool scan_int(std::string_view v, std::int16_t* out);
 
 // Blanks as the settings lines know them: space, tab, line feed, vertical tab,
 // form feed and carriage return.
