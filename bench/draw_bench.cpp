@@ -42,7 +42,7 @@ graph* scattered(int n, int curved_every) {
             a->children = cons(b, a->children);
             b->parents = cons(a, b->parents);
             // Curves only between nodes well apart: a curve that stays inside its
-            // target's box finds no border crossing, and its arrowhead then waits for a key.
+            // target's box finds no border crossing and is drawn without its arrowhead.
             const bool apart = std::abs(a->x - b->x) > 40 && std::abs(a->y - b->y) > 40;
             if (curved_every > 0 && apart && ++lines % curved_every == 0) {
                 if (bezier* c = make_curve(a->children)) *c = {0.1f, 0.6f, 0.5f, 1.2f};

@@ -130,8 +130,13 @@ void arrowhead_corners(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::i
 void arrowhead(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh);
 
 // The arrowhead of the line n1 -> n2 (curved when nl has a curve) at n2's
-// border; in colour mode in the strength's colour, else in the caller's.
+// border; in colour mode in the strength's colour, else in the caller's.  A
+// curve whose tip the bisection does not find gets no arrowhead (and no notice).
 void draw_arrow(node* n1, node* n2, nodelist* nl, int strength);
+
+// Whether draw_arrow finds a tip for the line n1 -> n2: always for a straight
+// line; for a curve, when the bisection meets the border of n2's box.
+bool arrow_has_tip(node* n1, node* n2, nodelist* nl);
 
 // ------------------------------------------------ full redraw and overview (display.cpp)
 

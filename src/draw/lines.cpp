@@ -1,6 +1,7 @@
 // Lines, arrowheads, loops and curves: the strength tables, the crossing of
 // a line with a node's border, the curve's polynomial form and its polyline,
-// and the arrowhead at the border, found on curves by bisection.
+// and the arrowhead at the border, found on curves by bisection (a curve
+// whose bisection fails is drawn without one).
 // All positions are node pixel coordinates in the current viewport.
 #include "draw/draw.h"
 
@@ -12,7 +13,6 @@
 #include "model/model.h"
 #include "platform/platform.h"
 #include "ui/screen.h"
-#include "ui/status.h"
 
 std::int16_t linecolour = 0;
 std::int16_t arrowfan = 18;
@@ -80,30 +80,6 @@ bool centre_inside(const node* n) {
 
 void pixel_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     line(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
-}
-
-// The "No good values" notice of a failed bisection: shown on the status line, then a key is awaited.
-// The status line draws on the whole screen in its own colours and font; the
-// viewport (with curmaxx, curmaxy), colours, fill and text settings in force are
-// put back afterwards, so that the drawing goes on in place with the next line.
-void report_no_good_values() {
-    viewporttype vp;
-    getviewsettings(&vp);
-    const std::int16_t maxx = curmaxx, maxy = curmaxy;
-    const int colour = getcolor();
-    fillsettingstype fill;
-    getfillsettings(&fill);
-    textsettingstype text;
-    gettextsettings(&text);
-    barmsg("No good values");
-    wait_for_key();
-    setviewport(vp.left, vp.top, vp.right, vp.bottom, vp.clip);
-    curmaxx = maxx;
-    curmaxy = maxy;
-    setcolor(colour);
-    setfillstyle(fill.pattern, fill.color);
-    settextstyle(text.font, text.direction, text.charsize);
-    settextjustify(text.horiz, text.vert);
 }
 
 }  // namespace
@@ -349,6 +325,13 @@ bool curve_tip(node* n1, node* n2, nodelist* nl, std::int32_t* tip_x, std::int32
 
 }  // namespace
 
+bool arrow_has_tip(node* n1, node* n2, nodelist* nl) {
+    if (!curve_of(nl)) return true;
+    std::int32_t px, py;
+    double tm;
+    return curve_tip(n1, n2, nl, &px, &py, &tm);
+}
+
 void draw_arrow(node* n1, node* n2, nodelist* nl, int strength) {
     pointer_hidden guard;
     std::int32_t xhit, yhit;
@@ -366,10 +349,9 @@ void draw_arrow(node* n1, node* n2, nodelist* nl, int strength) {
 
     std::int32_t px, py;
     double tm;
-    if (!curve_tip(n1, n2, nl, &px, &py, &tm)) {
-        report_no_good_values();
-        return;
-    }
+    // A curve whose tip is not found has no arrowhead; the redraw goes on without
+    // a word (the curve editor tells the user about the line it edits).
+    if (!curve_tip(n1, n2, nl, &px, &py, &tm)) return;
     const curve_coeffs k = coeffs_of(n1, n2, nl);
     double ddx = 3.0 * k.ax * tm * tm + 2.0 * k.bx * tm + k.cx;
     double ddy = 3.0 * k.ay * tm * tm + 2.0 * k.by * tm + k.cy;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "draw/draw.h"
 #include "draw/view_fixture.h"
@@ -13,6 +14,7 @@
 #include "platform/platform_internal.h"
 #include "shell/shell.h"
 #include "support/graphics.h"
+#include "support/session.h"
 #include "ui/screen.h"
 #include "ui/settings.h"
 #include "ui/status.h"
@@ -142,21 +144,31 @@ TEST(display_graph, keeps_line_settings_and_leaves_the_whole_screen) {
     EXPECT_TRUE(viewport_is(0, 0, 639, 479));
 }
 
-TEST(display_graph, goes_on_in_place_after_a_curved_arrow_without_a_tip) {
+TEST(display_graph, leaves_out_the_arrowhead_of_a_curve_without_a_tip_and_waits_for_nothing) {
     colour_screen();
+    const std::string log = testing::TempDir() + "transcript_display_graph_no_tip.txt";
+    ASSERT_TRUE(transcript_open(log.c_str()));
     // 0 -> 1 is a curve that starts inside its target's box, so its bisection
-    // finds no tip and the notice waits for a key; 2 -> 3 and the nodes come after.
+    // finds no tip; 2 -> 3 and the nodes come after.  A key typed ahead stays
+    // unread through two redraws (the test's empty script would end a wait).
     net n({{100, 100}, {102, 100}, {300, 200}, {400, 200}});
     nodelist* cell = n.link(0, 1);
     cell->bez = std::make_unique<bezier>(bezier{0.2f, 0.9f, 0.5f, 1.3f});
     n.link(2, 3);
+    EXPECT_FALSE(arrow_has_tip(n.at(0), n.at(1), cell));
+    EXPECT_TRUE(arrow_has_tip(n.at(2), n.at(3), n.at(2)->children));
     key_push(' ');
-    display_graph(n.g);
-    EXPECT_FALSE(kbhit());
-    EXPECT_EQ(at(400, 200), 4);          // node 3's red box where it belongs
-    EXPECT_EQ(at(387, 202), main_fore);  // 2 -> 3's arrowhead, in the redraw's fill
-    EXPECT_EQ(at(387, 205), main_bk);
-    EXPECT_TRUE(viewport_is(0, 0, 639, 479));
+    for (int pass = 0; pass < 2; ++pass) {
+        display_graph(n.g);
+        EXPECT_TRUE(kbhit()) << pass;
+        EXPECT_EQ(at(400, 200), 4) << pass;          // node 3's red box where it belongs
+        EXPECT_EQ(at(387, 202), main_fore) << pass;  // 2 -> 3's arrowhead, in the redraw's fill
+        EXPECT_EQ(at(387, 205), main_bk) << pass;
+        EXPECT_TRUE(viewport_is(0, 0, 639, 479)) << pass;
+    }
+    EXPECT_EQ(getch(), ' ');
+    transcript_open("/dev/null");
+    EXPECT_TRUE(read_lines(log).empty());  // no "No good values" on the status line
 }
 
 bool red_in_overview() {

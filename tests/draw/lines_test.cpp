@@ -437,10 +437,11 @@ TEST_F(line_pixels, a_curve_that_starts_inside_the_target_gets_no_arrowhead) {
     node* b = add_node("abcdef", 104, 100, box_type);  // a's centre lies inside b's box
     nodelist* cell = add_line(a, b);
     bend(cell, 0.2f, 0.9f, 0.5f, 1.3f);
-    key_push(' ');  // the key the notice waits for
+    key_push(' ');  // no notice: the key stays unread
     draw_arrow(a, b, cell, 1);
     EXPECT_EQ(count_all(5), 0);
-    EXPECT_FALSE(kbhit());
+    EXPECT_TRUE(kbhit());
+    EXPECT_FALSE(arrow_has_tip(a, b, cell));
     EXPECT_EQ(b->name, "abcdef");
     EXPECT_EQ(cell->bez->at(3), 1.3f);
 }
