@@ -1,7 +1,7 @@
 // The mouse on the canvas: what a press on the screen does (canvas.cpp),
-// dragging nodes and blocks (move.cpp), the node inspector (node_info.cpp) and
+// dragging nodes and blocks (move.cpp), the node inspector (node_info.cpp),
 // presses on the scroll bars (scrollbar_process.cpp; the bars themselves are
-// drawn by the picture).  Every loop that waits for the mouse here waits
+// drawn by the picture) and the curve editor (curves.cpp).  Every loop that waits for the mouse here waits
 // through wait_for_input() and shows each change at once.  Buttons: 0 left, 1 right.
 #pragma once
 
@@ -56,3 +56,14 @@ void move_node_list(nodelist* movers, int button);
 // values; releasing button click on the name row renames n, on a field row
 // sets n's value in that field (both typed on the status line).
 void node_info(node* n, int click);
+
+// ------------------------------------------------- the curve editor (curves.cpp)
+
+// "Curves": the user clicks a line's start and end node (a key cancels), then
+// drags the curve's two control points with the left button; a key ends the
+// editing and keeps the curve, Escape makes the line straight.  The reverse
+// cell in the end node's parents gets the mirrored curve (or loses its curve).
+// Without such a line: the notice "Line must already exist to add curves.".
+// Redraws; when the edited curve's arrowhead finds no tip, "No good values"
+// is shown and a key awaited.  Does not set the graph's changed flag.
+void do_curves();

@@ -8,6 +8,7 @@
 
 #include "draw/draw.h"
 #include "files/files.h"
+#include "interact/interact.h"
 #include "shell/shell.h"
 
 namespace {
@@ -75,7 +76,7 @@ menu_item display_items[] = {
      nullptr},
     {"Types", nullptr, nullptr /* show_types */, "Show the node types that colours represent.", nullptr},
     {"Adj matrix", nullptr, nullptr /* do_matrix */, "Show the adjacency matrix", nullptr},
-    {"Curves", nullptr, nullptr /* do_curves */, "Alter the curves on edges", nullptr},
+    {"Curves", nullptr, do_curves, "Alter the curves on edges", nullptr},
 };
 
 menu_item orient_items[] = {
