@@ -4,6 +4,7 @@
 // touched here, except the settings that trailer lines set through the
 // settings parser handed in; read_vx builds the graph and tells the user.
 #include "files/files.h"
+#include "files/files_internal.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,12 +15,6 @@
 #include "ui/settings.h"
 
 namespace {
-
-// White space as the standard set has it; a NUL byte counts as a blank so that
-// it can never cut a name short where the name later becomes a C string.
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\0';
-}
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -33,28 +28,8 @@ bool starts_node_line(char c) {
 }
 
 std::size_t skip_spaces(std::string_view s, std::size_t i) {
-    while (i < s.size() && is_space(s[i])) ++i;
+    while (i < s.size() && file_space(s[i])) ++i;
     return i;
-}
-
-// A real number where %f would read one at s[i] (blanks first): optional sign,
-// digits with point and exponent.  Infinities, NaNs and values beyond float
-// are refused: such a coordinate could not be placed on the screen.
-bool scan_real(std::string_view s, std::size_t& i, float* out) {
-    std::size_t p = skip_spaces(s, i);
-    bool negative = false;
-    if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
-        negative = s[p] == '-';
-        ++p;
-    }
-    if (p >= s.size() || !(is_digit(s[p]) || (s[p] == '.' && p + 1 < s.size() && is_digit(s[p + 1]))))
-        return false;
-    float f = 0;
-    const auto [end, ec] = std::from_chars(s.data() + p, s.data() + s.size(), f, std::chars_format::general);
-    if (ec != std::errc{} || !std::isfinite(f)) return false;
-    *out = negative ? -f : f;
-    i = static_cast<std::size_t>(end - s.data());
-    return true;
 }
 
 // The next blank-separated word at s[i] (blanks first), as %s reads it.
@@ -62,7 +37,7 @@ bool scan_word(std::string_view s, std::size_t& i, std::string_view* out) {
     std::size_t p = skip_spaces(s, i);
     if (p >= s.size()) return false;
     const std::size_t start = p;
-    while (p < s.size() && !is_space(s[p])) ++p;
+    while (p < s.size() && !file_space(s[p])) ++p;
     *out = s.substr(start, p - start);
     i = p;
     return true;
@@ -220,7 +195,8 @@ void read_fields_line(std::string_view line, int line_no, vx_network& net) {
 // blank, or (when `equals` is set) an '='.
 bool begins_with_word(std::string_view text, std::string_view word, bool equals) {
     if (word.empty() || !text.starts_with(word)) return false;
-    return text.size() == word.size() || is_space(text[word.size()]) || (equals && text[word.size()] == '=');
+    return text.size() == word.size() || file_space(text[word.size()]) ||
+           (equals && text[word.size()] == '=');
 }
 
 // A value style line: "FIELD VALUE = colour" or "FIELD VALUE = Shape".  Field and
@@ -246,7 +222,7 @@ void read_style_line(std::string_view line, vx_network& net) {
     }
     if (value < 0) return;
     std::size_t p = net.types[field][value].size();
-    while (p < v.size() && (is_space(v[p]) || v[p] == '=')) ++p;
+    while (p < v.size() && (file_space(v[p]) || v[p] == '=')) ++p;
     const std::string_view style = v.substr(p);
     for (int c = 0; c < 16; ++c) {
         if (style.starts_with(colormap[c])) {
@@ -266,6 +242,31 @@ void read_style_line(std::string_view line, vx_network& net) {
 
 }  // namespace
 
+bool file_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\0';
+}
+
+bool line_blank(char c) {
+    return c != '\n' && file_space(c);
+}
+
+bool scan_real(std::string_view s, std::size_t& i, float* out) {
+    std::size_t p = skip_spaces(s, i);
+    bool negative = false;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+        negative = s[p] == '-';
+        ++p;
+    }
+    if (p >= s.size() || !(is_digit(s[p]) || (s[p] == '.' && p + 1 < s.size() && is_digit(s[p + 1]))))
+        return false;
+    float f = 0;
+    const auto [end, ec] = std::from_chars(s.data() + p, s.data() + s.size(), f, std::chars_format::general);
+    if (ec != std::errc{} || !std::isfinite(f)) return false;
+    *out = negative ? -f : f;
+    i = static_cast<std::size_t>(end - s.data());
+    return true;
+}
+
 int find_value(std::array<std::string, max_values>& values, std::string_view val) {
     for (int j = 0; j < max_values; ++j) {
         if (values[j].empty()) {
@@ -282,7 +283,7 @@ std::string_view step_over(std::string_view line, std::string* cpy, int words) {
     if (cpy) cpy->clear();
     for (int w = 0; w < words && i < line.size(); ++w) {
         const std::size_t start = i;
-        while (i < line.size() && !is_space(line[i])) ++i;
+        while (i < line.size() && !file_space(line[i])) ++i;
         if (cpy) *cpy = std::string(line.substr(start, i - start));
         i = skip_spaces(line, i);
     }

@@ -3,6 +3,7 @@
 // replaces current_graph; it tells the user about failures and warnings.
 // Also the value lookup find_or_add_field and the layout question choose_coords.
 #include "files/files.h"
+#include "files/files_internal.h"
 
 #include <cstdio>
 #include <string>
@@ -13,20 +14,6 @@
 #include "ui/status.h"
 
 namespace {
-
-// The whole file, or nothing when it can't be opened or read (a directory, say).
-std::optional<std::string> read_bytes(const char* name) {
-    std::FILE* f = std::fopen(name, "rb");
-    if (!f) return std::nullopt;
-    std::string text;
-    char buf[65536];
-    std::size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return text;
-}
 
 // Shows the warnings of a read: each on the status line as it comes, and, since
 // the menu bar soon covers that, all of them once more in one notice.
@@ -44,6 +31,19 @@ void show_warnings(const std::vector<std::string>& warnings) {
 }
 
 }  // namespace
+
+std::optional<std::string> read_bytes(const char* name) {
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    char buf[65536];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return text;
+}
 
 std::string file_stem(std::string_view name) {
     const std::size_t slash = name.find_last_of('/');

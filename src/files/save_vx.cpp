@@ -2,9 +2,12 @@
 // (count line, node lines, line matrix, trailer), save_vexlo writes it for the
 // current graph through openok and clears its changed flag once it is saved.
 #include "files/files.h"
+#include "files/files_internal.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
+#include <vector>
 
 #include "draw/draw.h"
 #include "ui/dialog.h"
@@ -13,39 +16,8 @@
 
 namespace {
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\0';
-}
-
-// A text as one word of the file: the reader splits at white space, so a blank
-// inside a name would make its rest a value and shift every value after it.
-std::string word(std::string_view text) {
-    if (text.empty()) return "_";
-    std::string w(text);
-    for (char& c : w)
-        if (is_space(c)) c = '_';
-    return w;
-}
-
 std::string opt_word(const std::optional<std::string>& text) {
-    return text ? word(std::string_view(*text)) : "_";
-}
-
-// The name as the display shows it in label mode `mode`: its position on the
-// chain (1), its first character (2), else the whole name.
-std::string shown_name(const graph& g, const node* n, int mode) {
-    if (mode == 1) {
-        int i = 1;
-        for (const node* m = g.nodes; m && m != n; m = m->next) ++i;
-        return std::to_string(i);
-    }
-    if (mode == 2 && !n->name.empty()) {
-        // The first character, with the rest of its UTF-8 sequence.
-        std::size_t len = 1;
-        while (len < n->name.size() && (static_cast<unsigned char>(n->name[len]) & 0xC0) == 0x80) ++len;
-        return word(std::string_view(n->name).substr(0, len));
-    }
-    return word(n->name);
+    return text ? file_word(std::string_view(*text)) : "_";
 }
 
 // The value name of n in field f, "_" when the index names no value.
@@ -71,6 +43,25 @@ void append(std::string& out, const char* fmt, long a, long b, const std::string
 
 }  // namespace
 
+std::string file_word(std::string_view text) {
+    if (text.empty()) return "_";
+    std::string w(text);
+    for (char& c : w)
+        if (file_space(c)) c = '_';
+    return w;
+}
+
+std::string shown_word(const node* n, int mode, int position) {
+    if (mode == 1) return std::to_string(position);
+    if (mode == 2 && !n->name.empty()) {
+        // The first character, with the rest of its UTF-8 sequence.
+        std::size_t len = 1;
+        while (len < n->name.size() && (static_cast<unsigned char>(n->name[len]) & 0xC0) == 0x80) ++len;
+        return file_word(std::string_view(n->name).substr(0, len));
+    }
+    return file_word(n->name);
+}
+
 int vx_strengths_out_of_range(const graph& g) {
     int count = 0;
     for (const nodelist* r = g.saveorder; r; r = r->next) {
@@ -84,42 +75,65 @@ int vx_strengths_out_of_range(const graph& g) {
 }
 
 std::string vx_text(const graph& g, std::string_view file, int h, int names_mode) {
+    // Each shown node's column in the matrix, and (for the number labels) its
+    // position on the chain, found once: looking them up per cell made the
+    // writer's time grow with the square of the lines.
+    std::unordered_map<const node*, int> column;
+    int columns = 0;
+    for (const nodelist* c = g.saveorder; c; c = c->next)
+        if (c->node->isin) column.emplace(c->node, columns++);
+    std::unordered_map<const node*, int> position;
+    if (names_mode == 1 && g.numfields > 0) {
+        int i = 0;
+        for (const node* m = g.nodes; m; m = m->next) position.emplace(m, ++i);
+    }
+
     std::string out = std::to_string(g.size) + " FILE = " + std::string(file) + "\n";
+    out.reserve(out.size() + static_cast<std::size_t>(columns) * (columns + 24));  // matrix and node lines
     for (const nodelist* r = g.saveorder; r; r = r->next) {
         const node* n = r->node;
         if (!n->isin) continue;
         if (g.numfields > 0) {
+            const auto at = position.find(n);
             append(out, "%3ld %3ld ", n->x, static_cast<long>(h) - n->y,
-                   shown_name(g, n, names_mode) + "   ");
+                   shown_word(n, names_mode, at == position.end() ? 0 : at->second) + "   ");
             for (int f = 0; f < g.numfields && f < max_fields; ++f) out += value_of(g, n, f) + " ";
             out += "\n";
         } else {
-            append(out, "%3ld %3ld ", n->x, static_cast<long>(h) - n->y, word(n->name) + "\n");
+            append(out, "%3ld %3ld ", n->x, static_cast<long>(h) - n->y, file_word(n->name) + "\n");
         }
     }
+    std::string row;
+    std::vector<char> set;
     for (const nodelist* r = g.saveorder; r; r = r->next) {
         if (!r->node->isin) continue;
-        for (const nodelist* c = g.saveorder; c; c = c->next) {
-            if (!c->node->isin) continue;
-            const int s = strength(r->node, c->node);
+        row.assign(static_cast<std::size_t>(columns), '0');
+        set.assign(static_cast<std::size_t>(columns), false);
+        for (const nodelist* l = r->node->children; l; l = l->next) {
+            const auto at = column.find(l->node);
+            // The first line from r to a node gives its cell, as a lookup of the strength would.
+            if (at == column.end() || set[at->second]) continue;
+            set[at->second] = true;
             // One digit per cell: a strength beyond 1 to 9 is written as the nearer of 1 and 9
             // (save_vexlo asks first), never as two characters that would shift the matrix.
-            out += static_cast<char>('0' + (s == 0 ? 0 : std::clamp(s, 1, 9)));
+            const int st = l->strength;
+            row[at->second] = static_cast<char>('0' + (st == 0 ? 0 : std::clamp(st, 1, 9)));
         }
+        out += row;
         out += "\n";
     }
     out += arrows ? "arrows=y\n" : "arrows=n\n";
     if (g.numfields > 0) {
         out += "fields = ";
         for (int f = 0; f < g.numfields && f < max_fields; ++f)
-            out += (g.fieldnames[f] ? word(*g.fieldnames[f]) : "Attrib_" + std::to_string(f)) + " ";
+            out += (g.fieldnames[f] ? file_word(*g.fieldnames[f]) : "Attrib_" + std::to_string(f)) + " ";
         out += "\n";
         if (g.colchanged) {
             for (int f = 0; f < g.numfields && f < max_fields; ++f) {
                 const std::string field =
-                    g.fieldnames[f] ? word(*g.fieldnames[f]) : "Attrib_" + std::to_string(f);
+                    g.fieldnames[f] ? file_word(*g.fieldnames[f]) : "Attrib_" + std::to_string(f);
                 for (int v = 0; v < max_values && g.types[f][v]; ++v)
-                    out += field + " " + word(*g.types[f][v]) + " = " +
+                    out += field + " " + file_word(*g.types[f][v]) + " = " +
                            colormap[std::clamp<int>(g.colours[f][v], 0, 15)] + "\n";
             }
         }
