@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +132,166 @@ std::string vx_text(const graph& g, std::string_view file, int h, int names_mode
 // byte is written) and clears changed.  Asks first when some strengths are outside
 // 1 to 9; a refusal, a declined overwrite or a failed write leaves changed as it was.
 void save_vexlo(const char* file);
+
+// ------------------------------------------------ SCGO and node-list files: parsing (parse_lists.cpp)
+//
+// The two exchange formats give only names and successors (SCGO also a position
+// per node).  parse_cgo and parse_nod turn a file's text into a list_network (no
+// dialog, no file, no change to the program's state); read_cgo and read_nod
+// build the graph and tell the user.  Names are looked up through a hash map.
+
+// What an SCGO or node-list file says about a network.
+struct list_network {
+    std::vector<vx_node> nodes;  // names (and SCGO positions), in the order first met
+    std::vector<vx_line> lines;  // one per successor, from owner to successor, strength 1, in file order
+};
+
+// Why an SCGO or node-list file could not be read.
+enum class list_error {
+    none,            // read
+    coordinates,     // an SCGO record whose two coordinates do not scan
+    too_many_nodes,  // more than max_nodes distinct names
+};
+
+struct list_result {
+    list_error error = list_error::none;
+    int line = 0;  // SCGO: the record (from 1) where reading stopped; node list: the file line
+};
+
+// Parses an SCGO file held in memory: records of a name, two reals (any white
+// space between, line ends included) and the successors on the rest of the line
+// where the second real ends.  Names compare exactly.  A name with nothing but
+// white space after it at the end of the file is ignored.
+list_result parse_cgo(std::string_view text, list_network& net);
+
+// Parses a node-list file held in memory: on each line a node and its
+// successors; blank lines are skipped.  Names compare ignoring the case of
+// ASCII letters; a node keeps the form of its name met first.
+list_result parse_nod(std::string_view text, list_network& net);
+
+// ------------------------------------------------ SCGO and node-list files: reading (read_lists.cpp)
+
+// A new graph (not current) with net's nodes, each put at the front of the chain
+// as it was first met (so the chain runs from the last name met to the first),
+// and its lines, each put at the front of the owner's children and the
+// successor's parents in file order.  size = fullsize = the node count; changed 0.
+graph* build_list_graph(const list_network& net);
+
+// The node of g named exactly name, or a new one (shown, no lines) put at the
+// front of g's chain, size and fullsize each one more.  Null when g already
+// holds max_nodes nodes.  A linear search: the readers use their own index.
+node* find_or_add_node(std::string_view name, graph* g);
+
+// The same, comparing names ignoring the case of ASCII letters.
+node* ins_find_or_add(std::string_view name, graph* g);
+
+// Shows "Couldn't parse SCGO file at line %d." with the record number; gives 0.
+int readerr(int linenum);
+
+// Read an SCGO or node-list file into a new graph, as read_vx does: on success the
+// new graph is current_graph (replacep: the previous one is released first, which
+// asks to save it when changed) and is returned, unchanged.  read_cgo fits the
+// file's positions into the drawing area, upright; read_nod asks how to make
+// coordinates.  On failure a notice says why ("Can't open file %s for reading.",
+// the parse notice) and null is returned with current_graph, the display and the
+// settings as they were; read_nod has put the new stem into cur_file already.
+graph* read_cgo(const char* file, char replacep);
+graph* read_nod(const char* file, char replacep);
+
+// ------------------------------------------------ SCGO and node-list files: writing (save_lists.cpp)
+
+// The SCGO file for g: a line per shown node in save order, "%d %f %f" with its
+// number (its 1-based place in the save order, hidden nodes counted) and its
+// position mapped into 0.025 to 0.975 with y up, then " %d" per shown successor.
+// The extreme nodes are found afresh (bounding_box, which sets g's four).
+std::string cgo_text(graph& g);
+
+// The node-list file for g: a line per shown node, its name and its shown
+// successors sorted by name, the nodes in save order or (alpha) sorted by name.
+// Names are written in label mode names_mode (1 numbers, 2 initials, else whole
+// names), each as one word (file_word: "Ann Smith" as "Ann_Smith").
+std::string nod_text(const graph& g, int names_mode, bool alpha);
+
+// Orders two nodes by name, byte by byte: below, at or above 0 as a's name is
+// before, equal to or after b's (the node-list writer's sort).
+int alphanodes(const node* a, const node* b);
+
+// The writers of the save menu's "CGO" and "Nod": write current_graph to `file`
+// through openok (replaced only when every byte is written); changed is not touched.
+void save_drest(const char* file);
+void save_nod(const char* file);
+
+// The menu commands "CGO" and "Nod" of the save menu: the save dialog for each format.
+void do_scgo();
+void do_save_nod();
+
+// ------------------------------------------------ loading (load.cpp)
+
+// Which reader read_file uses: 0 by the name's extension (the start), 1 native,
+// 2 SCGO, 3 node list.  An extension decision leaves its result here.
+extern int load_type;
+
+// One reader of read_file: its load_type and the extension (compared as a prefix
+// of the name's extension, ignoring ASCII case) that chooses it; the native
+// reader takes every other extension.
+struct load_format {
+    int type;         // the load_type value
+    const char* ext;  // an extension that chooses it ("" for the native reader: any other one)
+    graph* (*reader)(const char* file, char replacep);
+};
+extern const load_format load_formats[];  // native first, then the others in the order tried
+extern const int load_format_count;
+
+// The load_type a name's extension chooses (the text after the first '.' of its
+// last path component, as file_stem cuts), or 0 when it has none.
+int type_by_extension(std::string_view file);
+
+// Loads `file` with the reader load_type names (0: decided by the extension;
+// none gives the notice "Can't determine file type without extension."); then
+// names the graph after the file's stem and builds its save order.  Null when
+// nothing was loaded (the user has been told).  replacep goes to the reader.
+graph* read_file(const char* file, int replacep);
+
+// Asks "File to load (default STEM.ext): " (or "File to load: " without a
+// default stem) and loads the answer with read_file; an empty answer is the default.
+void do_load(const char* ext);
+
+// The menu commands of the load menu: "Vexlo", "CGO", "NodeList", "Smart".
+void do_load_vx();
+void do_load_drest();
+void do_load_nod();
+void do_load_smart();
+
+void reset_load_state();  // load_type back to 0
+
+// ------------------------------------------------ the file picker (picker.cpp)
+
+// The picker's list of one directory: "Cancel", then the subdirectories with
+// "../", then the network files (names not beginning with '.', matching a
+// network file pattern ignoring ASCII case), each group in byte order.
+struct picker_list {
+    std::vector<std::string> names;  // the entries' real names ("Cancel", "sub/", "../", "net.vx")
+    std::size_t first_file = 0;      // index of the first file in names
+    bool readable = true;            // false: the directory could not be listed (only "Cancel", "../")
+};
+
+// Fills list with the picker's list of dir (list is emptied first).  No
+// exception escapes; false when memory ran out, with list holding the names
+// gathered until then.
+bool gather_picker_list(const std::string& dir, picker_list& list);
+
+// Inserts newstr into the sorted slots low to high - 1 of files, before the
+// first one that compares greater byte by byte (equal names keep their order).
+void insert(std::string newstr, std::vector<std::string>& files, std::size_t low, std::size_t high);
+
+// The picker's out-of-memory report: "Error: out of space reading directory" on
+// the status line, a key wait, and the names gathered so far released.
+void spaceerror(std::vector<std::string>& files);
+
+// The menu command "File menu": lists the current directory in a dialog
+// ("Load from PATH:"); a directory chosen is entered (it stays the current one)
+// and listed, a file is loaded by its extension.
+void do_dirload();
 
 // ------------------------------------------------ saving (save.cpp)
 

@@ -31,7 +31,7 @@ menu_item top_items[] = {
 
 menu_item file_items[] = {
     {"Load", &load_menu, nullptr, "Loads a graph from a file and displays it.", nullptr},
-    {"File menu", nullptr, nullptr /* do_dirload */, "Loads a file from a menu selection.", nullptr},
+    {"File menu", nullptr, do_dirload, "Loads a file from a menu selection.", nullptr},
     {"Save", &save_menu, nullptr, "Saves the file in various formats.", nullptr},
     {"Dos", nullptr, do_dos, "Escape to Dos temporarily.", nullptr},
     {"Quit", nullptr, do_quit, "Quits the program.", nullptr},
@@ -39,19 +39,17 @@ menu_item file_items[] = {
 };
 
 menu_item load_items[] = {
-    {"Vexlo", nullptr, nullptr /* do_load_vx */, "Loads a file expecting Vexlo format", nullptr},
-    {"NodeList", nullptr, nullptr /* do_load_nod */,
-     "Loads a file expecting Node-List format (node and list of children)", nullptr},
-    {"CGO", nullptr, nullptr /* do_load_drest */, "Loads a file expecting SCGO format (for Drest and Ombral)",
+    {"Vexlo", nullptr, do_load_vx, "Loads a file expecting Vexlo format", nullptr},
+    {"NodeList", nullptr, do_load_nod, "Loads a file expecting Node-List format (node and list of children)",
      nullptr},
-    {"Smart", nullptr, nullptr /* do_load_smart */, "Loads a file, determining format from extenstion",
-     nullptr},
+    {"CGO", nullptr, do_load_drest, "Loads a file expecting SCGO format (for Drest and Ombral)", nullptr},
+    {"Smart", nullptr, do_load_smart, "Loads a file, determining format from extenstion", nullptr},
 };
 
 menu_item save_items[] = {
     {"Vexlo", nullptr, do_save, "Saves the graph in Vexlo format", nullptr},
-    {"CGO", nullptr, nullptr /* do_scgo */, "Saves the graph in SCGO format (for Drest and Ombral", nullptr},
-    {"Nod", nullptr, nullptr /* do_save_nod */, "Saves the graph in Node-list format", nullptr},
+    {"CGO", nullptr, do_scgo, "Saves the graph in SCGO format (for Drest and Ombral", nullptr},
+    {"Nod", nullptr, do_save_nod, "Saves the graph in Node-list format", nullptr},
     {"GIF", nullptr, nullptr /* do_gif */, "Saves the graph drawing in GIF format", nullptr},
     {"HPGL", nullptr, nullptr /* do_hpgl */, "Saves the graph in HP-GL format.", nullptr},
     {"HpglOpts", nullptr, nullptr /* set_hpg_opts */, "Change the printer settings for HPGL.", nullptr},

@@ -3,6 +3,7 @@
 #include "shell/shell.h"
 
 #include "draw/draw.h"
+#include "files/files.h"
 #include "interact/interact.h"
 #include "model/model.h"
 #include "platform/platform.h"
@@ -29,6 +30,7 @@ void reset_program_state() {
     reset_status_state();
     reset_dialog_state();
     reset_draw_state();
+    reset_load_state();
     reset_startup_state();
     reset_menu_state();
     install_screen_hooks();

@@ -45,16 +45,6 @@ void opening_picture() {
     }
 }
 
-// Step 17: the network named on the command line replaces the empty graph and
-// is shown; like the loader, it names the graph after the file and builds its
-// save order.  Until the loader chooses by extension, every file is read as native.
-void load_command_line_network(const char* name) {
-    graph* g = read_vx(name, 1);
-    if (!g) return;  // the reader has told the user
-    g->name = file_stem(name);
-    build_saveorder(g);
-}
-
 }  // namespace
 
 std::int16_t mouse_ready = 0;
@@ -116,8 +106,8 @@ int vexlo_startup(const startup_args& args) {
     initscreen();
     unset_graph_viewport();
     if (mouse) mouse->showcursor();
-    // 17. The network named on the command line.
-    if (args.file) load_command_line_network(args.file);
+    // 17. The network named on the command line, read as its extension says.
+    if (args.file) read_file(args.file, 1);
     return 0;
 }
 

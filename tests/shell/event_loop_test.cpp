@@ -53,7 +53,8 @@ TEST_F(event_loop_test, keys_move_through_the_tree) {
         {"Backspace goes home", &fcols_menu, "key Backspace", &top_menu},
         {"Alt+H goes home", &temp_menu, "key Alt+H", &top_menu},
         {"Ctrl+H goes home", &orient_menu, "key Ctrl+H", &top_menu},
-        {"Ctrl+F chooses File menu, menu stays", &analyze_menu, "key Ctrl+F", &analyze_menu},
+        {"Ctrl+F opens the picker, Escape closes it, menu stays", &analyze_menu, "key Ctrl+F\nkey Esc",
+         &analyze_menu},
     };
     for (const key_case& c : cases) {
         cur_menu = c.start;

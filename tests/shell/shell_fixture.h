@@ -45,8 +45,9 @@ class shell_test : public testing::Test {
         std::filesystem::remove(log_path);
     }
 
-    // Replays script text (the --script language) from now on.
-    static void feed(std::string_view script) { ASSERT_TRUE(replay(script, "test.vxs")); }
+    // Replays script text (the --script language) from now on; a command left
+    // waiting for more input than the script gives ends the test run with status 1.
+    static void feed(std::string_view script) { ASSERT_TRUE(replay(script, "test.vxs", 1)); }
 
     // Runs the loop while keys are waiting.
     static void run_keys() {
