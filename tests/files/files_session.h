@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class files_session : public net_test {
         ASSERT_TRUE(transcript_open(transcript_path_.c_str()));
     }
     void TearDown() override {
+        if (!old_dir_.empty()) std::filesystem::current_path(old_dir_);
         transcript_open("/dev/null");
         delete_mouse();
         net_test::TearDown();
@@ -37,9 +39,17 @@ class files_session : public net_test {
     }
 
     std::string path(const char* name) const { return dir_.path(name); }
+
+    // Makes the test's scratch directory the current one (short relative names
+    // fit the 80-character answers); the tear-down goes back.
+    void enter_scratch() {
+        if (old_dir_.empty()) old_dir_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.dir());
+    }
     static std::string contents(const std::string& p) { return read_file(p); }
     static void write(const std::string& p, const std::string& text) { write_file(p, text); }
 
     temp_dir dir_{"vexlo_files"};
     std::string transcript_path_;
+    std::filesystem::path old_dir_;  // the current directory before enter_scratch, or empty
 };
