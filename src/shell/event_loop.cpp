@@ -100,7 +100,9 @@ void set_up_hotkeys(menu* root) {
         const keydef& d = keydefs[i];
         hotkey[i].key = d.c;
         if (d.name) {
-            hotkey[i].item = menu_search(root, d.name);
+            // Bound by the names the items start with: a setting read before the loop starts
+            // (arrows = n in config.vx3) has already renamed its item.
+            hotkey[i].item = menu_search_first_names(root, d.name);
             if (!hotkey[i].item) std::fprintf(stderr, "Menu item %s not found\n", d.name);
         } else {
             hotkey[i].callback = d.callback;  // a command not built yet leaves the key doing nothing

@@ -98,6 +98,7 @@ void writemenu(menu* m) {
     // "Heap is corrupt - save up and quit." notice is never shown.
 
     if (!m) return;
+    follow_settings_names();
     const menu_font_fit fit(m);
     std::string shown = "menu: ";
     int x = 20;

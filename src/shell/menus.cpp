@@ -1,24 +1,34 @@
 // The menu tree (15 menus, 86 items) as constant tables in bar order, the
 // search of an item by name and the completion of the command line.
 // reset_menu_state puts the whole menu state back (names, menus, hot keys, help mode, bar size).
+// The switch items take their names from the settings at every search and
+// bar drawing (follow_settings_names); select_colour serves the fcols items.
 // A callback written as nullptr /* name */ names a command that is not built yet.
 #include "shell/menus.h"
 
 #include <cctype>
 
 #include "draw/draw.h"
+#include "edit/edit.h"
 #include "files/files.h"
 #include "interact/interact.h"
 #include "shell/shell.h"
+#include "ui/settings.h"
 
 namespace {
 
-// Item names that toggles change point at other constant texts; these are the first ones.
+// Item names that state a setting point at other constant texts; these are the first ones.
 constexpr const char* arrows_on = "Arrows: on";
 constexpr const char* names_all = "Names: all";
 constexpr const char* lines_thick = "Lines: thick";
 constexpr const char* isolates_y = "Isolates (y)";
 constexpr const char* defers_i = "i -> j => i Defers to j";
+// ... and the others they take.
+constexpr const char* arrows_off = "Arrows: off";
+// The label modes' names, shownames 0 to 3.
+constexpr const char* names_by_mode[] = {"Names: no", "Names: num", "Names: ini", names_all};
+constexpr const char* lines_col = "Lines: col";
+constexpr const char* isolates_n = "Isolates (n)";
 
 menu_item top_items[] = {
     {"File", &file_menu, nullptr, "File commands and \"Quit\"", nullptr},
@@ -70,9 +80,8 @@ menu_item display_items[] = {
     {"Layout", &layout_menu, nullptr, "Change the graph layout.", nullptr},
     {"Style", &style_menu, nullptr, "Change the style of graph display.", nullptr},
     {"Zoom", nullptr, do_zoom, "Zoom the graph in or out.", nullptr},
-    {"Fields", nullptr, nullptr /* show_fields */, "Show fields and choose the one that is displayed.",
-     nullptr},
-    {"Types", nullptr, nullptr /* show_types */, "Show the node types that colours represent.", nullptr},
+    {"Fields", nullptr, show_fields, "Show fields and choose the one that is displayed.", nullptr},
+    {"Types", nullptr, show_types, "Show the node types that colours represent.", nullptr},
     {"Adj matrix", nullptr, nullptr /* do_matrix */, "Show the adjacency matrix", nullptr},
     {"Curves", nullptr, do_curves, "Alter the curves on edges", nullptr},
 };
@@ -94,11 +103,11 @@ menu_item layout_items[] = {
 };
 
 menu_item style_items[] = {
-    {arrows_on, nullptr, nullptr /* toggle_arrows */, "Toggle whether arrows are shown.", nullptr},
-    {names_all, nullptr, nullptr /* toggle_names */, "Toggle how node names are shown.", nullptr},
-    {"Type shapes", nullptr, nullptr /* type_shape */, "Choose a shape for a node type.", nullptr},
-    {"B&W/Col", nullptr, nullptr /* toggle_colour */, "Toggle colour", nullptr},
-    {lines_thick, nullptr, nullptr /* toggle_lines */,
+    {arrows_on, nullptr, toggle_arrows, "Toggle whether arrows are shown.", nullptr},
+    {names_all, nullptr, toggle_names, "Toggle how node names are shown.", nullptr},
+    {"Type shapes", nullptr, type_shape, "Choose a shape for a node type.", nullptr},
+    {"B&W/Col", nullptr, toggle_colour, "Toggle colour", nullptr},
+    {lines_thick, nullptr, toggle_lines,
      "Toggle whether different lines are different thicknesses or colours.", nullptr},
     {"Colours", &colours_menu, nullptr, "Set up colours", nullptr},
     {"Save", nullptr, save_config, "Save changes in config file", nullptr},
@@ -106,40 +115,38 @@ menu_item style_items[] = {
 
 menu_item colours_items[] = {
     {"Vexlo", &fcols_menu, nullptr, "Alter Vexlo's colours", nullptr},
-    {"Node types", nullptr, nullptr /* type_colours */, "Alter colours for node types", nullptr},
-    {"Line strengths", nullptr, nullptr /* set_line_col */, "Alter colours for line types", nullptr},
-    {"Fine", nullptr, nullptr /* fine_control */, "Fine control on any colour", nullptr},
+    {"Node types", nullptr, type_colours, "Alter colours for node types", nullptr},
+    {"Line strengths", nullptr, set_line_col, "Alter colours for line types", nullptr},
+    {"Fine", nullptr, fine_control, "Fine control on any colour", nullptr},
 };
 
 menu_item fcols_items[] = {
-    {"1. top bk", nullptr, nullptr /* select_colour */, "Select the colour for the top background", "top bk"},
-    {"2. top fore", nullptr, nullptr /* select_colour */, "Select the colour for the top foreground (text)",
-     "top fore"},
-    {"3. highlight", nullptr, nullptr /* select_colour */,
-     "Select the colour for the key letters of the menu names", "top highlight"},
-    {"4. main bk", nullptr, nullptr /* select_colour */, "Select the colour for the main background",
-     "main bk"},
-    {"5. main fore", nullptr, nullptr /* select_colour */,
-     "Select the colour for the main foreground (lines and labels)", "main fore"},
+    {"1. top bk", nullptr, select_colour, "Select the colour for the top background", "top bk"},
+    {"2. top fore", nullptr, select_colour, "Select the colour for the top foreground (text)", "top fore"},
+    {"3. highlight", nullptr, select_colour, "Select the colour for the key letters of the menu names",
+     "top highlight"},
+    {"4. main bk", nullptr, select_colour, "Select the colour for the main background", "main bk"},
+    {"5. main fore", nullptr, select_colour, "Select the colour for the main foreground (lines and labels)",
+     "main fore"},
 };
 
 menu_item modify_items[] = {
-    {"Add node", nullptr, nullptr /* add_node */, "Add a new node.", nullptr},
-    {"Delete node", nullptr, nullptr /* delete_node */, "Delete a node.", nullptr},
-    {"New line", nullptr, nullptr /* add_line */, "Add a new line.", nullptr},
-    {"Remove line", nullptr, nullptr /* delete_line */, "Delete a line.", nullptr},
-    {"Strength", nullptr, nullptr /* change_line */, "Change the strength of a line.", nullptr},
-    {"Transpose", nullptr, nullptr /* transpose_graph */, "Transpose matrix (reverse arrows).", nullptr},
-    {"Symmetrize", nullptr, nullptr /* make_symmetric */, "Make all relations symmetric.", nullptr},
+    {"Add node", nullptr, add_node, "Add a new node.", nullptr},
+    {"Delete node", nullptr, delete_node, "Delete a node.", nullptr},
+    {"New line", nullptr, add_line, "Add a new line.", nullptr},
+    {"Remove line", nullptr, delete_line, "Delete a line.", nullptr},
+    {"Strength", nullptr, change_line, "Change the strength of a line.", nullptr},
+    {"Transpose", nullptr, transpose_graph, "Transpose matrix (reverse arrows).", nullptr},
+    {"Symmetrize", nullptr, make_symmetric, "Make all relations symmetric.", nullptr},
     {"Hide", &temp_menu, nullptr, "Temporarily hide or reveal nodes.", nullptr},
 };
 
 menu_item temp_items[] = {
-    {isolates_y, nullptr, nullptr /* toggle_isolates */, "Toggle whether isolates are hidden.", nullptr},
-    {"Hide type", nullptr, nullptr /* hide_type */, "Hide all nodes of a given type.", nullptr},
-    {"Reinstate type", nullptr, nullptr /* reinstate_type */, "Add back all nodes of a given type.", nullptr},
-    {"Show all", nullptr, nullptr /* show_all */, "Add back all the nodes.", nullptr},
-    {"Kill all", nullptr, nullptr /* hide_all */, "Hide all the nodes.", nullptr},
+    {isolates_y, nullptr, toggle_isolates, "Toggle whether isolates are hidden.", nullptr},
+    {"Hide type", nullptr, hide_type, "Hide all nodes of a given type.", nullptr},
+    {"Reinstate type", nullptr, reinstate_type, "Add back all nodes of a given type.", nullptr},
+    {"Show all", nullptr, show_all, "Add back all the nodes.", nullptr},
+    {"Kill all", nullptr, hide_all, "Hide all the nodes.", nullptr},
 };
 
 menu_item analyze_items[] = {
@@ -181,6 +188,37 @@ bool begins_ignoring_case(const char* text, const char* prefix) {
     return true;
 }
 
+menu_item* search_below(menu* m, const char* name) {
+    if (!m || !name) return nullptr;
+    for (int i = 0; i < m->size; ++i) {
+        menu_item* it = &m->items[i];
+        if (same_ignoring_case(it->name, name)) return it;
+        if (menu_item* hit = search_below(it->submenu, name)) return hit;
+    }
+    return nullptr;
+}
+
+int complete_below(menu* m, const char* prefix, int i) {
+    if (!m || !prefix) return i;
+    for (int k = 0; k < m->size; ++k) {
+        const menu_item& it = m->items[k];
+        if (begins_ignoring_case(it.name, prefix)) {
+            if (i < max_matches) matchnames[i] = it.name;
+            ++i;
+        }
+        if (it.submenu) i = complete_below(it.submenu, prefix, i);
+    }
+    return i;
+}
+
+// The switch items under their first names.
+void first_names() {
+    style_items[0].name = arrows_on;
+    style_items[1].name = names_all;
+    style_items[4].name = lines_thick;
+    temp_items[0].name = isolates_y;
+}
+
 }  // namespace
 
 menu top_menu = {count(top_items), nullptr, top_items};
@@ -204,34 +242,38 @@ menu* cur_menu = &top_menu;
 menu_item* cur_item = nullptr;
 const char* matchnames[max_matches] = {};
 
+void follow_settings_names() {
+    style_items[0].name = arrows ? arrows_on : arrows_off;
+    if (shownames >= 0 && shownames <= 3) style_items[1].name = names_by_mode[shownames];  // else as it was
+    style_items[4].name = linecolour ? lines_col : lines_thick;
+    temp_items[0].name = isolates_hidden ? isolates_n : isolates_y;
+}
+
 menu_item* menu_search(menu* m, const char* name) {
-    if (!m || !name) return nullptr;
-    for (int i = 0; i < m->size; ++i) {
-        menu_item* it = &m->items[i];
-        if (same_ignoring_case(it->name, name)) return it;
-        if (menu_item* hit = menu_search(it->submenu, name)) return hit;
-    }
-    return nullptr;
+    follow_settings_names();
+    return search_below(m, name);
+}
+
+menu_item* menu_search_first_names(menu* m, const char* name) {
+    first_names();
+    menu_item* hit = search_below(m, name);
+    follow_settings_names();
+    return hit;
 }
 
 int complete_com(menu* m, const char* prefix, int i) {
-    if (!m || !prefix) return i;
-    for (int k = 0; k < m->size; ++k) {
-        const menu_item& it = m->items[k];
-        if (begins_ignoring_case(it.name, prefix)) {
-            if (i < max_matches) matchnames[i] = it.name;
-            ++i;
-        }
-        if (it.submenu) i = complete_com(it.submenu, prefix, i);
-    }
-    return i;
+    follow_settings_names();
+    return complete_below(m, prefix, i);
+}
+
+void select_colour() {
+    if (!cur_item || !cur_item->data) return;
+    set_opt_col(cur_item->data);
+    display_graph(current_graph);
 }
 
 void reset_menu_state() {
-    style_items[0].name = arrows_on;
-    style_items[1].name = names_all;
-    style_items[4].name = lines_thick;
-    temp_items[0].name = isolates_y;
+    first_names();
     analyze_items[1].name = defers_i;
     root_menu = &top_menu;
     cur_menu = &top_menu;

@@ -41,14 +41,32 @@ extern menu_item* cur_item;  // the item whose command runs or ran last (set bef
 constexpr int max_matches = 80;              // names the command line keeps
 extern const char* matchnames[max_matches];  // the command line's matches, in tree order
 
+// Points the names of the items that state a setting at the setting in
+// force: "Arrows: on/off" (arrows), "Names: all/no/ini/num" (shownames 3, 0,
+// 2, 1; another mode leaves the name), "Lines: thick/col" (linecolour),
+// "Isolates (y)/(n)" (isolates_hidden).  Run by every search of the tree and
+// every drawing of the bar, so no source of a setting leaves a stale name.
+void follow_settings_names();
+
 // The first item of the tree below m whose name equals name ignoring case,
 // searched depth first (an item before its submenu); null when there is none.
+// The names follow the settings first.
 menu_item* menu_search(menu* m, const char* name);
 
+// menu_search with the switch items under their first names ("Arrows: on",
+// "Names: all", "Lines: thick", "Isolates (y)") whatever the settings: the hot
+// keys are bound by these.  The names follow the settings again afterwards.
+menu_item* menu_search_first_names(menu* m, const char* name);
+
 // Stores in matchnames, from index i on, the names of the items below m that
-// begin with prefix (ignoring case; "" matches all), in tree order.  Only the
-// first max_matches are kept; the result counts every match (i plus them).
+// begin with prefix (ignoring case; "" matches all), in tree order, the
+// names following the settings first.  Only the first max_matches are kept;
+// the result counts every match (i plus them).
 int complete_com(menu* m, const char* prefix, int i);
+
+// The fcols items' command: a new colour for the screen colour named by
+// cur_item's data (set_opt_col), then the redraw.
+void select_colour();
 
 // Puts the renamable item names back to their first texts and the menu state
 // (cur_menu, root_menu, cur_item, matchnames, hotkey, help_mode, the bar's
@@ -128,7 +146,8 @@ extern Hotkey hotkey[hotkey_count];         // the hot keys in force
 extern const keydef keydefs[keydef_count];  // the key definitions, in the order they are set up
 extern int help_mode;                       // 1 while "?" help mode is on; shared with the mouse dispatcher
 
-// Builds hotkey from keydefs, looking the named items up below root; writes
+// Builds hotkey from keydefs, looking the named items up below root by their
+// first names (menu_search_first_names); writes
 // "Menu item %s not found\n" to the standard error stream for a name that is not there.
 void set_up_hotkeys(menu* root);
 

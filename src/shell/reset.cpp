@@ -3,6 +3,7 @@
 #include "shell/shell.h"
 
 #include "draw/draw.h"
+#include "edit/edit.h"
 #include "files/files.h"
 #include "interact/interact.h"
 #include "model/model.h"
@@ -32,6 +33,7 @@ void reset_program_state() {
     reset_draw_state();
     reset_load_state();
     reset_startup_state();
+    reset_edit_state();
     reset_menu_state();
     install_screen_hooks();
 }

@@ -11,10 +11,11 @@ save="menu: Vexlo | CGO | Nod | GIF | HPGL | HpglOpts | Postscript | Options"
 display="menu: Orient | Layout | Style | Zoom | Fields | Types | Adj matrix | Curves"
 
 # Down by letters, up by Escape and Enter, home by Backspace; m opens Modify, not Morph.
+# karate.vx turns the arrows off, and the Style menu's first item says so.
 session walk karate.vx "key f" "key s" "screenshot save.png" "key Esc" "key Enter" \
   "key d" "key s" "key c" "key v" "key Backspace" "key m" "key Esc" "key Esc" "screenshot top.png"
 has walk "$top" "$file" "$save" "$file" "$top" "$display" \
-  "menu: Arrows: on | Names: all | Type shapes | B&W/Col | Lines: thick | Colours | Save" \
+  "menu: Arrows: off | Names: all | Type shapes | B&W/Col | Lines: thick | Colours | Save" \
   "menu: Vexlo | Node types | Line strengths | Fine" \
   "menu: 1. top bk | 2. top fore | 3. highlight | 4. main bk | 5. main fore" "$top" \
   "menu: Add node | Delete node | New line | Remove line | Strength | Transpose | Symmetrize | Hide" "$top" "$top"

@@ -73,7 +73,7 @@ TEST_F(event_loop_test, a_press_goes_to_the_canvas_and_the_bar_is_drawn_for_its_
 
 TEST_F(event_loop_test, a_digit_in_fcols_chooses_its_colour_item) {
     cur_menu = &fcols_menu;
-    feed("key 3");
+    feed("key 3\nkey Esc");  // the colour chooser's dialog, cancelled
     run_keys();
     ASSERT_EQ(cur_item, &fcols_menu.items[2]);
     EXPECT_STREQ(cur_item->data, "top highlight");
@@ -112,12 +112,15 @@ TEST_F(event_loop_test, a_hot_key_follows_its_item_through_a_rename) {
     run_keys();
     EXPECT_EQ(cur_item, &style_menu.items[0]);
     EXPECT_EQ(cur_menu, &file_menu);
-    // What toggle_arrows does to its item: the hot key keeps choosing it.
-    style_menu.items[0].name = "Arrows: off";
+    // toggle_arrows has renamed its item: the hot key keeps choosing it.
+    EXPECT_EQ(arrows, 0);
+    EXPECT_STREQ(style_menu.items[0].name, "Arrows: off");
     cur_item = nullptr;
     feed("key Ctrl+A");
     run_keys();
     EXPECT_EQ(cur_item, &style_menu.items[0]);
+    EXPECT_EQ(arrows, 1);
+    EXPECT_STREQ(style_menu.items[0].name, "Arrows: on");
     EXPECT_NE(log().find("menu: Load | File menu"), std::string::npos);
 }
 

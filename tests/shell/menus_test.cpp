@@ -71,9 +71,10 @@ TEST(menu_search, finds_the_first_item_depth_first_ignoring_case) {
 }
 
 TEST(menu_search, sees_the_current_names_after_a_rename) {
-    style_menu.items[0].name = "Arrows: off";
+    arrows = 0;  // the item's name follows the setting, whoever changed it
     EXPECT_EQ(menu_search(&top_menu, "Arrows: on"), nullptr);
     EXPECT_EQ(menu_search(&top_menu, "arrows: OFF"), &style_menu.items[0]);
+    arrows = 1;
     reset_menu_state();
     EXPECT_STREQ(style_menu.items[0].name, "Arrows: on");
 }
