@@ -2,7 +2,6 @@
 // number read from a typed answer.  Reads the mouse and the keyboard only.
 #include "edit/edit_internal.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -27,20 +26,13 @@ node* pick_node(std::string_view instruction) {
 }
 
 bool take_number(std::string_view* text, int* value) {
-    std::string_view rest = skip_blanks(*text);
-    bool negative = false;
-    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
-        negative = rest[0] == '-';
-        rest.remove_prefix(1);
-    }
-    if (rest.empty() || rest[0] < '0' || rest[0] > '9') return false;
-    // Read as a wide number first, so that "-32768" and "99999" are told apart from the digits alone.
-    std::int64_t n = 0;
-    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-    if (ec != std::errc{}) return false;
-    if (negative) n = -n;
-    if (n < INT16_MIN || n > INT16_MAX) return false;
-    *value = static_cast<int>(n);
-    text->remove_prefix(static_cast<std::size_t>(end - text->data()));
+    const std::string_view rest = skip_blanks(*text);
+    std::int16_t n = 0;
+    if (!scan_int(rest, &n)) return false;
+    // What scan_int read: a sign and the digits after it.
+    std::size_t used = rest[0] == '+' || rest[0] == '-' ? 1 : 0;
+    while (used < rest.size() && rest[used] >= '0' && rest[used] <= '9') ++used;
+    *value = n;
+    text->remove_prefix(text->size() - rest.size() + used);
     return true;
 }
