@@ -12,6 +12,7 @@
 #include "edit/edit.h"
 #include "files/files.h"
 #include "interact/interact.h"
+#include "measures/measures.h"
 #include "shell/shell.h"
 #include "ui/settings.h"
 
@@ -23,6 +24,7 @@ constexpr const char* names_all = "Names: all";
 constexpr const char* lines_thick = "Lines: thick";
 constexpr const char* isolates_y = "Isolates (y)";
 constexpr const char* defers_i = "i -> j => i Defers to j";
+constexpr const char* defers_j = "i -> j => j Defers to i";  // the deference item's name in the other sense
 // ... and the others they take.
 constexpr const char* arrows_off = "Arrows: off";
 // The label modes' names, shownames 0 to 3.
@@ -150,13 +152,12 @@ menu_item temp_items[] = {
 };
 
 menu_item analyze_items[] = {
-    {"Common def", nullptr, nullptr /* calc_c */, "Show measure of common deference.", nullptr},
-    {defers_i, nullptr, nullptr /* toggle_deference */, "Change the sense of the arrows for deference.",
-     nullptr},
-    {"Sparse", nullptr, nullptr /* calc_s */, "Show graph sparseness.", nullptr},
-    {"Hier", nullptr, nullptr /* calc_h */, "Show graph hierarchy measure.", nullptr},
-    {"Reach", nullptr, nullptr /* calc_r */, "Show reachability measure for graph.", nullptr},
-    {"E-I Index", nullptr, nullptr /* calc_ei */, "Calculate the External-Internal edge index", nullptr},
+    {"Common def", nullptr, calc_c, "Show measure of common deference.", nullptr},
+    {defers_i, nullptr, toggle_deference, "Change the sense of the arrows for deference.", nullptr},
+    {"Sparse", nullptr, calc_s, "Show graph sparseness.", nullptr},
+    {"Hier", nullptr, calc_h, "Show graph hierarchy measure.", nullptr},
+    {"Reach", nullptr, calc_r, "Show reachability measure for graph.", nullptr},
+    {"E-I Index", nullptr, calc_ei, "Calculate the External-Internal edge index", nullptr},
 };
 
 menu_item morph_items[] = {
@@ -270,6 +271,10 @@ void select_colour() {
     if (!cur_item || !cur_item->data) return;
     set_opt_col(cur_item->data);
     display_graph(current_graph);
+}
+
+void name_deference_in_menu(int sense) {
+    if (cur_item) cur_item->name = sense == 1 ? defers_j : defers_i;
 }
 
 void reset_menu_state() {

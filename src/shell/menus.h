@@ -68,6 +68,10 @@ int complete_com(menu* m, const char* prefix, int i);
 // cur_item's data (set_opt_col), then the redraw.
 void select_colour();
 
+// Names the item that runs toggle_deference (cur_item) after the sense of
+// deference (1 or 2) it has put in force; the measures' name_deference_item.
+void name_deference_in_menu(int sense);
+
 // Puts the renamable item names back to their first texts and the menu state
 // (cur_menu, root_menu, cur_item, matchnames, hotkey, help_mode, the bar's
 // character size) back to the start-up state.

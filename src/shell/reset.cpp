@@ -6,6 +6,7 @@
 #include "edit/edit.h"
 #include "files/files.h"
 #include "interact/interact.h"
+#include "measures/measures.h"
 #include "model/model.h"
 #include "platform/platform.h"
 #include "shell/menus.h"
@@ -18,6 +19,7 @@
 void install_screen_hooks() {
     dialog_redraw = display_graph;
     menu_bar_press = press_on_bar;
+    name_deference_item = name_deference_in_menu;
 }
 
 void reset_program_state() {
@@ -35,5 +37,6 @@ void reset_program_state() {
     reset_startup_state();
     reset_edit_state();
     reset_menu_state();
+    reset_measures_state();
     install_screen_hooks();
 }
