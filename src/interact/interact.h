@@ -1,7 +1,8 @@
 // The mouse on the canvas: what a press on the screen does (canvas.cpp),
 // dragging nodes and blocks (move.cpp), the node inspector (node_info.cpp),
 // presses on the scroll bars (scrollbar_process.cpp; the bars themselves are
-// drawn by the picture) and the curve editor (curves.cpp).  Every loop that waits for the mouse here waits
+// drawn by the picture), the curve editor (curves.cpp) and the adjacency
+// matrix view (matrix.cpp).  Every loop that waits for the mouse here waits
 // through wait_for_input() and shows each change at once.  Buttons: 0 left, 1 right.
 #pragma once
 
@@ -67,3 +68,37 @@ void node_info(node* n, int click);
 // Redraws; when the edited curve's arrowhead finds no tip, "No good values"
 // is shown and a key awaited.  Does not set the graph's changed flag.
 void do_curves();
+
+// ------------------------------------------------ the adjacency matrix (matrix.cpp)
+//
+// The matrix view draws over the picture in screen coordinates: a row and a
+// column per shown node in list order, a filled square where a line runs
+// from the row's node to the column's node.
+
+struct graph;
+
+extern int matrix_left;  // screen x of the matrix's left edge: 120, set by each drawing
+extern int matrix_top;   // screen y of the matrix's top edge: 60, set by each drawing
+extern int cell_size;    // side of a square in pixels: 400 / shown nodes, set by each drawing
+extern int matrix_back;  // colour of the empty squares: 15 (white)
+extern int matrix_fore;  // colour of the filled squares: 0 (black)
+extern int symmetric;    // 1 when arrows are off: a line fills its own square and the mirrored one
+
+// "Adj matrix": draws the matrix of current_graph, shows "Adjacency matrix.
+// Hit any key to continue", waits for a key (mouse presses meanwhile do
+// nothing) and draws the graph again.
+void do_matrix();
+
+// Draws the matrix of g's shown nodes at (120, 60), their names left of the
+// rows and their first characters above the columns; draws nothing when g is
+// null or has no shown node.  Over 400 shown nodes the 400 x 400 square shows
+// shown node i at pixel i * 400 / n, a pixel filled when a line falls in its
+// block, without names.  Ends in the menu text style.
+void draw_matrix(graph* g);
+
+// Reads and discards a press of the left, else the right button (with the
+// pointer's position) while the matrix is up; without a mouse it does nothing.
+void check_matrix_mouse();
+
+// The matrix settings back to their start-up values.
+void reset_matrix_state();

@@ -84,7 +84,7 @@ menu_item display_items[] = {
     {"Zoom", nullptr, do_zoom, "Zoom the graph in or out.", nullptr},
     {"Fields", nullptr, show_fields, "Show fields and choose the one that is displayed.", nullptr},
     {"Types", nullptr, show_types, "Show the node types that colours represent.", nullptr},
-    {"Adj matrix", nullptr, nullptr /* do_matrix */, "Show the adjacency matrix", nullptr},
+    {"Adj matrix", nullptr, do_matrix, "Show the adjacency matrix", nullptr},
     {"Curves", nullptr, do_curves, "Alter the curves on edges", nullptr},
 };
 

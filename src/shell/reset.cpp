@@ -38,5 +38,6 @@ void reset_program_state() {
     reset_edit_state();
     reset_menu_state();
     reset_measures_state();
+    reset_matrix_state();
     install_screen_hooks();
 }
