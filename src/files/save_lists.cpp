@@ -59,11 +59,16 @@ std::string cgo_text(graph& g) {
         first = false;
     }
     if (first) return out;  // no shown node, no line
+    // The extremes afresh: stored ones may name nodes deleted since, and
+    // bounding_box sets none along an axis whose nodes all lie beyond its reach.
+    g.left = g.right = g.top = g.bottom = nullptr;
     std::int32_t l, t, r, b;
-    bounding_box(&l, &t, &r, &b, &g);  // sets the four extreme nodes afresh
-    const axis across = make_axis(g.left->x, g.right->x, min_x, max_x);
+    bounding_box(&l, &t, &r, &b, &g);
+    const axis across = g.left && g.right ? make_axis(g.left->x, g.right->x, min_x, max_x)
+                                          : make_axis(min_x, max_x, min_x, max_x);
     // y points up in the file: the bottom node maps to 0.025.  (B.y - y) * s as (y - B.y) * -s.
-    const axis up = make_axis(g.bottom->y, g.top->y, max_y, min_y);
+    const axis up = g.bottom && g.top ? make_axis(g.bottom->y, g.top->y, max_y, min_y)
+                                      : make_axis(max_y, min_y, max_y, min_y);
 
     // Each node's number is its place in the save order, hidden nodes counted, found once.
     std::unordered_map<const node*, int> number;

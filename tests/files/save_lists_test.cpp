@@ -35,6 +35,11 @@ TEST_F(save_lists, scgo_with_every_node_on_one_x_or_one_box_across_the_others) {
     // The wide box reaches furthest both ways: its centre and x's serve as the extremes.
     graph* w = net("Wide_wide_wide x; Wide_wide_wide@100,100 x@110,200");
     EXPECT_EQ(cgo_text(*w), "1 0.025000 0.975000\n2 0.975000 0.025000\n");
+    // Far beyond the screen (zoomed a long way in), where the extent finds no left and no top
+    // node, and with stale extremes that name a node no longer there: the centres serve.
+    graph* far = net("a b; a@200000,300000 b@300000,400000");
+    far->left = far->top = reinterpret_cast<node*>(0x1);
+    EXPECT_EQ(cgo_text(*far), "1 0.025000 0.975000\n2 0.975000 0.025000\n");
 }
 
 struct nod_case {
