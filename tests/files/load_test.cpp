@@ -126,12 +126,20 @@ struct failure_case {
     const char* notice;
 };
 
+// A node list naming one node more than a network holds.
+const std::string too_many_names = [] {
+    std::string text;
+    for (int i = 0; i <= max_nodes; ++i) text += "n" + std::to_string(i) + "\n";
+    return text;
+}();
+
 const failure_case failure_cases[] = {
     {1, "bad.vx", "3\n1 1 a\n", "Error in file bad.vx, line 2: not enough node info (expecting 3 nodes)"},
     {2, "bad.cgo", "a 0.1 0.2 b\nb 0.5 nan\n", "Couldn't parse SCGO file at line 2."},
     {2, "none.cgo", nullptr, "Can't open file none.cgo for reading."},
     {3, "none.nod", nullptr, "Can't open file none.nod for reading."},
     {3, ".", nullptr, "Can't open file . for reading."},  // a directory opens but can't be read
+    {3, "many.nod", too_many_names.c_str(), "File many.nod names more than 32767 nodes."},
 };
 
 TEST_F(load_test, a_failed_file_leaves_the_network_and_the_screen) {

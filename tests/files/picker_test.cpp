@@ -152,6 +152,17 @@ TEST_F(picker_test, long_names_are_shortened_on_the_screen_only) {
     EXPECT_EQ(current_graph->size, 2);
 }
 
+TEST_F(picker_test, a_long_list_pages_and_a_file_on_a_later_page_loads) {
+    for (int i = 0; i < 25; ++i) write("f" + std::to_string(10 + i) + ".vx", "0\n");
+    write("z.vx", "1\n5 5 zed\n0\n");
+    feed("key PgDn\nkey z\nkey Enter");  // a letter picks among the labels on show
+    do_dirload();
+    EXPECT_TRUE(was_shown("chose: z.vx"));
+    EXPECT_EQ(current_graph->name, "z");
+    ASSERT_NE(current_graph->nodes, nullptr);
+    EXPECT_EQ(current_graph->nodes->name, "zed");
+}
+
 TEST_F(picker_test, running_out_of_memory_says_so_and_forgets_the_names) {
     std::vector<std::string> names = {"Cancel", "../", "a/"};
     feed("key x");
