@@ -42,11 +42,11 @@ void remove_all_cells(nodelist** head, const node* n) {
     }
 }
 
-// Picks the two ends of a line: instructions for the start node, then the end node.
-bool pick_line(const char* first, const char* second, node** from, node** to) {
-    *from = pick_node(first);
+// Picks the two ends of a line, told what the line is for ("new line", "line to change" ...).
+bool pick_line(const std::string& line, node** from, node** to) {
+    *from = pick_node("Click on starting node for " + line + " (or hit a key to cancel)");
     if (!*from) return false;
-    *to = pick_node(second);
+    *to = pick_node("Click on ending node for " + line + " (or hit a key to cancel)");
     return *to != nullptr;
 }
 
@@ -134,9 +134,7 @@ void delete_node() {
 void add_line() {
     graph* g = current_graph;
     node *from, *to;
-    if (!pick_line("Click on starting node for new line (or hit a key to cancel)",
-                   "Click on ending node for new line (or hit a key to cancel)", &from, &to))
-        return;
+    if (!pick_line("new line", &from, &to)) return;
     if (child_cell(from, to)) {
         info_box("Line already exists.");
         return;
@@ -151,9 +149,7 @@ void add_line() {
 void change_line() {
     graph* g = current_graph;
     node *from, *to;
-    if (!pick_line("Click on starting node for line to change (or hit a key to cancel)",
-                   "Click on ending node for line to change (or hit a key to cancel)", &from, &to))
-        return;
+    if (!pick_line("line to change", &from, &to)) return;
     nodelist* cell = child_cell(from, to);
     if (!cell) return;
     hide_pointer();
@@ -177,9 +173,7 @@ void change_line() {
 void delete_line() {
     graph* g = current_graph;
     node *from, *to;
-    if (!pick_line("Click on starting node for line to delete (or hit a key to cancel)",
-                   "Click on ending node for line to delete (or hit a key to cancel)", &from, &to))
-        return;
+    if (!pick_line("line to delete", &from, &to)) return;
     remove_cell(&from->children, to);
     remove_cell(&to->parents, from);
     components_old = 1;
