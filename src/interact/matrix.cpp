@@ -29,10 +29,7 @@ constexpr int matrix_side = 400;   // pixels the squares share across and down
 constexpr int header_height = 20;  // the strip of column initials above the matrix
 constexpr int largest_size = 10;   // the largest character size the fonts have
 
-// Over matrix_side shown nodes a square would be 0 pixels, so instead each
-// pixel of the 400 x 400 square stands for a block of nodes (node i at pixel
-// i * 400 / n) and is filled when a line (or, symmetric, its mirror) runs
-// between the blocks; no names or initials are written.
+// Past 400 shown nodes (0-pixel squares) each pixel is a block, node i at i * 400 / n; no names.
 void draw_blocks(const std::vector<node*>& shown) {
     const int n = static_cast<int>(shown.size());
     std::unordered_map<const node*, int> index;
@@ -66,8 +63,7 @@ void draw_matrix(graph* g) {
     matrix_left = 120;
     matrix_top = 60;
     if (!g) return;
-    // Hidden nodes do not appear: rows, columns, the first name and the margin
-    // come from the shown nodes in list order, as the square's size does.
+    // Hidden nodes do not appear: rows, columns, first name and margin come from the shown nodes.
     std::vector<node*> shown;
     for (node* n = g->nodes; n; n = n->next)
         if (n->isin) shown.push_back(n);
@@ -97,8 +93,7 @@ void draw_matrix(graph* g) {
     margin += 7;
     setcolor(main_fore);
 
-    // The label and header clears and the squares include their edges, so
-    // they overlap their neighbours by a pixel; they are drawn in this order.
+    // Clears and squares include their edges, overlapping by a pixel: label, header, square, in that order.
     int y = matrix_top;
     bool first_row = true;
     for (const node* row : shown) {
@@ -127,7 +122,7 @@ void draw_matrix(graph* g) {
 }
 
 void check_matrix_mouse() {
-    if (!mouse) return;
+    if (!mouse) return;  // no mouse: nothing to read
     const mstat_t* press = mouse->getbutton(0);
     if (!press || press->numpress == 0) press = mouse->getbutton(1);
     if (press && press->numpress != 0) mouse->getposition();  // the click changes nothing
@@ -136,8 +131,7 @@ void check_matrix_mouse() {
 void do_matrix() {
     draw_matrix(current_graph);
     barmsg("Adjacency matrix. Hit any key to continue");
-    // Waits for input between polls, never spinning, so that the window and a
-    // script's screenshot show the matrix.
+    // Waits for input between polls, never spinning, so the window and a script's screenshot show it.
     while (!kbhit()) {
         check_matrix_mouse();
         if (!kbhit()) wait_for_input();

@@ -1,14 +1,19 @@
 // Components and reach lists: the depth-first search dfsr, the cached list of
 // components (dfs), reachability (connectedness, the command calc_r) and the
-// reach lists of calc_reach.  Owns oneway, current_cpts, length and make_complist.
+// reach lists of calc_reach; the commands' shared ending and red marking.
+// Owns oneway, current_cpts, length and make_complist.
 #include "measures/measures.h"
 
 #include <cstdio>
 #include <new>
 #include <vector>
 
+#include "measures/measures_internal.h"
 #include "model/model.h"
+#include "platform/platform.h"
 #include "ui/dialog.h"
+#include "ui/screen.h"
+#include "ui/settings.h"
 #include "ui/status.h"
 
 int oneway = 0;
@@ -31,10 +36,29 @@ std::vector<search_frame> search_stack;
 
 }  // namespace
 
+void show_and_wait(std::string_view msg) {
+    barmsg(msg);
+    wait_for_key();
+}
+
+red_marking::red_marking() : on_(colourp != 0) {
+    if (!on_) return;
+    setcolor(4);
+    set_graph_viewport();
+    hide_pointer();
+}
+
+red_marking::~red_marking() {
+    if (!on_) return;
+    show_pointer();
+    unset_graph_viewport();
+}
+
 void nodelist_release::operator()(nodelist* list) const {
     destroy_nl(list);
 }
 
+// Without recursion (an explicit stack of frames): the depth can reach the number of shown nodes.
 nodelist* dfsr(node* start, nodelist* cur, int cpt) {
     const auto mark = static_cast<std::int16_t>(cpt);
     if (!start->isin || start->cpt == mark) return cur;
@@ -74,7 +98,7 @@ nodelist* dfsr(node* start, nodelist* cur, int cpt) {
 
 complist* dfs(graph* g) {
     if (!components_old) return current_cpts;
-    destroy_complist(current_cpts);
+    destroy_complist(current_cpts);  // the replaced list is released, not left to leak
     current_cpts = nullptr;
     for (node* n = g->nodes; n; n = n->next) n->cpt = 0;
     const int direction = oneway;
@@ -88,7 +112,7 @@ complist* dfs(graph* g) {
         if (!scan) break;
         nodelist* nodes = dfsr(scan, nullptr, 1);
         complist* cell = make_complist(nodes, list_length(nodes), found);
-        if (!cell) {
+        if (!cell) {  // out of memory: no measure over part of the list; the cache stays out of date
             destroy_nl(nodes);
             destroy_complist(found);
             oneway = direction;
@@ -119,17 +143,12 @@ std::optional<double> connectedness(graph* g) {
 
 void calc_r() {
     graph* g = current_graph;
-    if (g->size == 0) {
-        barmsg("Graph has no nodes.");
-        wait_for_key();
-        return;
-    }
+    if (g->size == 0) return show_and_wait("Graph has no nodes.");
     const std::optional<double> reach = connectedness(g);
     if (!reach) return;
     char msg[100];
     std::snprintf(msg, sizeof msg, "Reachability = %.2f (%d nodes, %d components)", *reach, g->size, length);
-    barmsg(msg);
-    wait_for_key();
+    show_and_wait(msg);
 }
 
 std::optional<std::vector<owned_nodelist>> calc_reach(graph* g) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "measures/measures_internal.h"
 #include "model/model.h"
 #include "ui/status.h"
 
@@ -77,11 +78,7 @@ std::optional<deference_counts> count_deference(graph* g, const reach_sets& sets
 
 void calc_c() {
     graph* g = current_graph;
-    if (!g->nodes) {
-        barmsg("Graph has no nodes.");
-        wait_for_key();
-        return;
-    }
+    if (!g->nodes) return show_and_wait("Graph has no nodes.");
     dfs(g);
     if (components_old) return;
     if (g->size == 0) return;  // every node hidden: nothing to measure, and nothing is said
@@ -97,8 +94,7 @@ void calc_c() {
         std::snprintf(msg, sizeof msg, "Co = %.2f (%lld violations in %d cpts, %d nodes in total)",
                       1.0 - static_cast<double>(counts->violations) / static_cast<double>(counts->possible),
                       static_cast<long long>(counts->violations), counts->cpts, counts->nodes);
-    barmsg(msg);
-    wait_for_key();
+    show_and_wait(msg);
 }
 
 void toggle_deference() {

@@ -6,15 +6,10 @@
 #include <cstdio>
 
 #include "draw/draw.h"
+#include "measures/measures_internal.h"
 #include "model/model.h"
-#include "platform/platform.h"
-#include "ui/screen.h"
-#include "ui/settings.h"
-#include "ui/status.h"
 
 namespace {
-
-constexpr int red = 4;  // the colour of the marking
 
 // An external line along its own course (curved when it has a curve), in the colour set.
 void mark_line(node* u, node* w, nodelist* cell) {
@@ -44,29 +39,19 @@ ei_counts count_ei(const graph* g, void (*mark)(node* u, node* w, nodelist* cell
 
 void calc_ei() {
     graph* g = current_graph;
-    const bool marking = colourp != 0;
-    if (marking) {
-        setcolor(red);
-        set_graph_viewport();
-    }
     ei_counts counts;
+    bool marked = false;
     {
-        const pointer_hidden hidden;
-        counts = count_ei(g, marking ? mark_line : nullptr);
+        const red_marking red;
+        marked = red.marking();
+        counts = count_ei(g, marked ? mark_line : nullptr);
     }
-    if (counts.internal == 0 && counts.external == 0) {
-        barmsg("There are no edges.");
-    } else {
-        char msg[120];
+    char msg[120] = "There are no edges.";
+    if (counts.internal != 0 || counts.external != 0)
         std::snprintf(msg, sizeof msg, "E-I Index is %.3f (%lld internal, %lld external)",
                       static_cast<double>(counts.external - counts.internal) /
                           static_cast<double>(counts.external + counts.internal),
                       static_cast<long long>(counts.internal), static_cast<long long>(counts.external));
-        barmsg(msg);
-    }
-    wait_for_key();
-    if (marking) {
-        unset_graph_viewport();
-        display_graph(g);
-    }
+    show_and_wait(msg);
+    if (marked) display_graph(g);  // the red lines go
 }

@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "draw/draw.h"
+#include "measures/measures_internal.h"
 #include "model/model.h"
-#include "platform/platform.h"
-#include "ui/screen.h"
-#include "ui/settings.h"
-#include "ui/status.h"
 
 namespace {
-
-constexpr int red = 4;  // the colour of the marking
 
 // A symmetric pair joined by a straight line, in the colour set.
 void mark_pair(node* u, node* w) {
@@ -55,36 +50,22 @@ hierarchy_counts count_hierarchy(const reach_sets& sets, void (*mark)(node* u, n
 
 void calc_h() {
     graph* g = current_graph;
-    if (!g->nodes) {
-        barmsg("Graph has no nodes.");
-        wait_for_key();
-        return;
-    }
+    if (!g->nodes) return show_and_wait("Graph has no nodes.");
     if (g->size == 0) return;  // every node hidden: nothing to measure, and nothing is said
     oneway = 1;
     std::unique_ptr<reach_sets> sets = make_reach_sets(g, reach_along);
     if (!sets) return;
-    const bool marking = colourp != 0;
-    if (marking) {
-        setcolor(red);
-        set_graph_viewport();
-    }
     hierarchy_counts counts;
     {
-        const pointer_hidden hidden;
-        counts = count_hierarchy(*sets, marking ? mark_pair : nullptr);
+        const red_marking red;
+        counts = count_hierarchy(*sets, red.marking() ? mark_pair : nullptr);
     }
-    if (marking) unset_graph_viewport();
     sets.reset();
-    if (counts.reachable == 0) {
-        barmsg("There are no reachable pairs");
-    } else {
-        char msg[120];
+    char msg[120] = "There are no reachable pairs";
+    if (counts.reachable != 0)
         std::snprintf(msg, sizeof msg, "Hierarchy is %.2f (%lld symmetric out of %lld reachable)",
                       1.0 - static_cast<double>(counts.symmetric) / static_cast<double>(counts.reachable),
                       static_cast<long long>(counts.symmetric), static_cast<long long>(counts.reachable));
-        barmsg(msg);
-    }
-    wait_for_key();
+    show_and_wait(msg);
     display_graph(g);
 }

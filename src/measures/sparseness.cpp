@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "measures/measures_internal.h"
 #include "model/model.h"
 #include "ui/dialog.h"
-#include "ui/status.h"
 
 namespace {
 
@@ -57,17 +57,12 @@ std::optional<double> sparseness(graph* g, std::int64_t* total_ex, std::int64_t*
 
 void calc_s() {
     graph* g = current_graph;
-    if (g->size == 0) {
-        barmsg("Graph has no nodes.");
-        wait_for_key();
-        return;
-    }
+    if (g->size == 0) return show_and_wait("Graph has no nodes.");
     std::int64_t total = 0, possible = 0;
     const std::optional<double> s = sparseness(g, &total, &possible);
     if (!s) return;
     char msg[120];
     std::snprintf(msg, sizeof msg, "Sparseness = %.2f (%lld extra out of %lld possible)", *s,
                   static_cast<long long>(total), static_cast<long long>(possible));
-    barmsg(msg);
-    wait_for_key();
+    show_and_wait(msg);
 }
