@@ -228,19 +228,9 @@ void do_save_nod();
 // ------------------------------------------------ loading (load.cpp)
 
 // Which reader read_file uses: 0 by the name's extension (the start), 1 native,
-// 2 SCGO, 3 node list.  An extension decision leaves its result here.
+// 2 SCGO, 3 node list.  An extension decision leaves its result here.  The
+// readers and the extensions that choose them are one table in load.cpp.
 extern int load_type;
-
-// One reader of read_file: its load_type and the extension (compared as a prefix
-// of the name's extension, ignoring ASCII case) that chooses it; the native
-// reader takes every other extension.
-struct load_format {
-    int type;         // the load_type value
-    const char* ext;  // an extension that chooses it ("" for the native reader: any other one)
-    graph* (*reader)(const char* file, char replacep);
-};
-extern const load_format load_formats[];  // native first, then the others in the order tried
-extern const int load_format_count;
 
 // The load_type a name's extension chooses (the text after the first '.' of its
 // last path component, as file_stem cuts), or 0 when it has none.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class node;
+struct graph;
 
 // White space as the standard set has it (blank, tab, line feed, vertical tab,
 // form feed, carriage return); a NUL byte counts as a blank too, so that it can
@@ -22,6 +23,16 @@ bool line_blank(char c);
 // and values beyond float are refused: such a coordinate could not be placed
 // on the screen.
 bool scan_real(std::string_view s, std::size_t& i, float* out);
+
+// Whether a and b are the same text, or text begins with prefix, ignoring the
+// case of the ASCII letters only (other bytes, UTF-8 sequences too, as they are).
+char ascii_lower(char c);
+bool same_ignoring_ascii_case(std::string_view a, std::string_view b);
+bool begins_ignoring_ascii_case(std::string_view text, std::string_view prefix);
+
+// Sets g's coordinate extents (minx, maxx, miny, maxy) from its nodes' ux, uy;
+// an empty graph keeps its own.
+void set_extents(graph* g);
 
 // The whole file, or nothing when it can't be opened or read (a directory, say).
 std::optional<std::string> read_bytes(const char* name);

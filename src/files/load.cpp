@@ -2,6 +2,7 @@
 // the name's extension, read_file (which names the new graph and builds its save
 // order), and the typed load commands of the load menu.  Owns load_type.
 #include "files/files.h"
+#include "files/files_internal.h"
 
 #include <new>
 #include <string>
@@ -12,28 +13,22 @@
 
 int load_type = 0;
 
-// A new format is one more row, tried in order; the native reader takes every
-// extension no row names.
-const load_format load_formats[] = {
+namespace {
+
+// One reader of read_file: its load_type and the extension (compared as a prefix
+// of the name's extension, ignoring ASCII case) that chooses it.
+struct load_format {
+    int type;         // the load_type value
+    const char* ext;  // an extension that chooses it; "" for the native reader, which takes all others
+    graph* (*reader)(const char* file, char replacep);
+};
+
+// A new format is one more row, tried in order.
+constexpr load_format load_formats[] = {
     {1, "", read_vx},
     {2, "cgo", read_cgo},
     {3, "nod", read_nod},
 };
-const int load_format_count = static_cast<int>(std::size(load_formats));
-
-namespace {
-
-char ascii_lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether text begins with prefix, ignoring the case of ASCII letters.
-bool begins_ignoring_case(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (ascii_lower(text[i]) != ascii_lower(prefix[i])) return false;
-    return true;
-}
 
 const load_format* format_of(int type) {
     for (const load_format& f : load_formats)
@@ -49,7 +44,7 @@ int type_by_extension(std::string_view file) {
     const std::string_view ext = file.substr(stem + 1);
     // Any case of the letters: "net.Cgo" is an SCGO file as "net.cgo" and "NET.CGO" are.
     for (const load_format& f : load_formats)
-        if (*f.ext && begins_ignoring_case(ext, f.ext)) return f.type;
+        if (*f.ext && begins_ignoring_ascii_case(ext, f.ext)) return f.type;
     return load_formats[0].type;
 }
 

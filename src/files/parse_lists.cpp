@@ -1,20 +1,31 @@
 // Parsing the two exchange formats from memory into a plain list_network: the
 // SCGO file (a name, a position and successors per record) and the node-list
 // file (a node and its successors per line).  Names are found through a hash
-// map, exact for SCGO and ignoring ASCII case for node lists.  No dialog, no
-// file and no state of the program is touched; read_lists.cpp builds the graph.
+// map, exact for SCGO and ignoring ASCII case for node lists (the comparisons
+// ignoring ASCII case that loading shares are here too).  No dialog, no file
+// and no state of the program is touched; read_lists.cpp builds the graph.
 #include "files/files.h"
 #include "files/files_internal.h"
 
 #include <cstdint>
 #include <unordered_map>
 
-namespace {
-
-unsigned char ascii_lower(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+char ascii_lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && begins_ignoring_ascii_case(a, b);
+}
+
+bool begins_ignoring_ascii_case(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (ascii_lower(text[i]) != ascii_lower(prefix[i])) return false;
+    return true;
+}
+
+namespace {
 
 // Hashing and comparing names exactly, or ignoring the case of ASCII letters
 // only (other bytes, UTF-8 sequences included, compare as they are).
@@ -23,7 +34,7 @@ struct name_hash {
     std::size_t operator()(std::string_view s) const {
         std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
         for (const char c : s) {
-            h ^= fold ? ascii_lower(c) : static_cast<unsigned char>(c);
+            h ^= static_cast<unsigned char>(fold ? ascii_lower(c) : c);
             h *= 1099511628211ULL;
         }
         return static_cast<std::size_t>(h);
@@ -33,11 +44,7 @@ struct name_hash {
 template <bool fold>
 struct name_equal {
     bool operator()(std::string_view a, std::string_view b) const {
-        if (a.size() != b.size()) return false;
-        if (!fold) return a == b;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-        return true;
+        return fold ? same_ignoring_ascii_case(a, b) : a == b;
     }
 };
 

@@ -14,15 +14,6 @@
 
 namespace {
 
-bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 // The node of g whose name matches, else a new one at the front of the chain.
 template <typename Same>
 node* find_or_add(std::string_view name, graph* g, Same same) {
@@ -92,16 +83,7 @@ graph* build_list_graph(const list_network& net) {
         to->parents = cons(from, to->parents);
         to->parents->strength = static_cast<std::int16_t>(l.strength);
     }
-    if (!nodes.empty()) {
-        g->minx = g->maxx = nodes[0]->ux;
-        g->miny = g->maxy = nodes[0]->uy;
-        for (const node* n : nodes) {
-            g->minx = std::min<double>(g->minx, n->ux);
-            g->maxx = std::max<double>(g->maxx, n->ux);
-            g->miny = std::min<double>(g->miny, n->uy);
-            g->maxy = std::max<double>(g->maxy, n->uy);
-        }
-    }
+    set_extents(g);
     return g;
 }
 

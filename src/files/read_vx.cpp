@@ -45,6 +45,19 @@ std::optional<std::string> read_bytes(const char* name) {
     return text;
 }
 
+void set_extents(graph* g) {
+    const node* first = g->nodes;
+    if (!first) return;
+    g->minx = g->maxx = first->ux;
+    g->miny = g->maxy = first->uy;
+    for (const node* n = first; n; n = n->next) {
+        g->minx = std::min<double>(g->minx, n->ux);
+        g->maxx = std::max<double>(g->maxx, n->ux);
+        g->miny = std::min<double>(g->miny, n->uy);
+        g->maxy = std::max<double>(g->maxy, n->uy);
+    }
+}
+
 std::string file_stem(std::string_view name) {
     const std::size_t slash = name.find_last_of('/');
     const std::size_t from = slash == std::string_view::npos ? 0 : slash + 1;
@@ -90,16 +103,7 @@ graph* build_graph(const vx_network& net) {
         }
     }
     g->colchanged = net.colchanged ? 1 : 0;
-    if (!nodes.empty()) {
-        g->minx = g->maxx = nodes[0]->ux;
-        g->miny = g->maxy = nodes[0]->uy;
-        for (const node* n : nodes) {
-            g->minx = std::min<double>(g->minx, n->ux);
-            g->maxx = std::max<double>(g->maxx, n->ux);
-            g->miny = std::min<double>(g->miny, n->uy);
-            g->maxy = std::max<double>(g->maxy, n->uy);
-        }
-    }
+    set_extents(g);
     return g;
 }
 
