@@ -178,8 +178,9 @@ list_result parse_nod(std::string_view text, list_network& net);
 graph* build_list_graph(const list_network& net);
 
 // The node of g named exactly name, or a new one (shown, no lines) put at the
-// front of g's chain, size and fullsize each one more.  Null when g already
-// holds max_nodes nodes.  A linear search: the readers use their own index.
+// front of g's chain, size and fullsize each one more (the save order is not
+// extended: build it once the nodes are in).  Null when g already holds
+// max_nodes nodes.  A linear search: the readers use their own index.
 node* find_or_add_node(std::string_view name, graph* g);
 
 // The same, comparing names ignoring the case of ASCII letters.
