@@ -339,6 +339,108 @@ void do_save();
 // No); unless the answer is No the current graph is saved with do_save.
 void ask_to_save(graph* g);
 
+// ------------------------------------------------ PostScript picture (save_ps.cpp)
+//
+// The picture of the shown nodes as the screen places them, scaled into the
+// page rectangle of the printer settings; marks that would cross the
+// rectangle (wide shapes, long names, loops, curves) make the mapping
+// narrower until every one is inside, so the ink stays in the bounding box.
+
+// 1-based position of n on current_graph's chain, hidden nodes included; 0 when not on it.
+int nind(const node* n);
+
+// Replaces every from in s by to.
+void repl(std::string& s, char from, char to);
+
+// text as the inside of a PostScript string: '(', ')' and '\' behind a
+// backslash, bytes below 32 or above 126 as \ooo, so that it stays one string.
+std::string ps_string(std::string_view text);
+
+// The creation date of a picture in asctime form without the newline: the
+// time SOURCE_DATE_EPOCH gives (seconds, UTC) when it is set, else now (config_date).
+std::string picture_date();
+
+// Why the printer settings cannot make a PostScript picture (font size below
+// 1, width or height of no point), or "" when they can.
+std::string ps_settings_problem();
+
+// The PostScript file for g's shown nodes as save_ps writes it, dated date.
+// Sets g's extreme nodes (bounding_box).  g has at least one shown node.
+std::string ps_text(graph* g, std::string_view date);
+
+// Writes current_graph's picture to file through openok: while zoomed only
+// the nodes wholly on the screen (they are hidden for the moment; shown
+// nodes, changed and components_old end as before).  Notices for settings
+// that cannot make a picture and for a zoomed view without a node wholly on
+// the screen come before the file is opened.
+void save_ps(const char* file);
+
+// The menu command "Postscript": format and extension "eps" with encapsulated on, else "ps".
+void do_ps();
+
+// ------------------------------------------------ HP-GL/2 plot (save_hpgl.cpp)
+//
+// The plot uses the nodes' pixel positions as user units (y turned over
+// within the drawing's height); sizes of labels and shapes come from the
+// HP-GL font size and the drawing's extent.
+
+float char_hpg_w(long userwidth);   // character width in user units for a drawing this wide
+float char_hpg_h(long userheight);  // character height in user units for this height (text lines included)
+long halfwidth(const node* n, float charwidth);    // n's plotted half-width (a box; 1.5 times that otherwise)
+long halfheight(const node* n, float charheight);  // every node's plotted half-height
+
+// Why the settings cannot make an HP-GL plot (font size below 1, negative
+// sizes, a smoothing angle outside 1 to 360, a height too small for the title
+// and file name lines), or "" when they can.
+std::string hpgl_settings_problem();
+
+// The plot of g's shown nodes as save_hpgl writes it; sets g's extreme nodes
+// (bounding_box).  g has at least one shown node.  Labels, the title and the
+// file name are written with '?' for control bytes, so none ends a label early.
+std::string hpgl_text(graph* g);
+
+// Writes current_graph's plot to file through openok; a notice instead when
+// the settings cannot make one.  Leaves the network as it was.
+void save_hpgl(const char* file);
+
+// The menu command "HPGL": format "HP-GL", extension "hgl".
+void do_hpgl();
+
+// ------------------------------------------------ GIF picture (save_gif.cpp)
+//
+// The drawing as the screen shows it: the pixels of the smallest rectangle
+// of the drawing area that holds every shown node (one pixel more all
+// round, cut to the drawing area), with a fixed 16-colour table.
+
+extern int s_left, s_top, s_right, s_bottom;  // the capture rectangle in drawing-area pixels, edges included
+extern int vals_used[16];                     // palette numbers met while capturing, in the order met
+extern int all_vals;                          // how many entries of vals_used are in use
+
+// The palette number at image pixel (x, y), read in the current viewport at
+// (s_left + x, s_top + y); a number not met before is added to vals_used.
+int mygetp(int x, int y);
+
+// Writes a GIF89a picture of width by height pixels to fp: a global table of
+// 2^bits_per_pixel colours from red, green and blue, background colour
+// background, a graphic control extension that makes colour transparent
+// transparent, one image at (0, 0) (interlaced when interlace is not 0), every
+// pixel fetched once through get_pixel, row by row from the top.  fp stays
+// open.  Returns 1 when giflib wrote it all, 0 on any error.
+int GIFEncode(std::FILE* fp, int width, int height, int interlace, int background, int transparent,
+              int bits_per_pixel, const int* red, const int* green, const int* blue,
+              int (*get_pixel)(int x, int y));
+
+// Writes the screen's picture of current_graph's shown nodes to file through
+// openok, with the status line saying what it does and, once written, how many
+// colours it used (then a key is awaited).  A drawing with no pixel of its
+// rectangle on the screen gives a notice instead, before the file is opened.
+void save_gif(const char* file);
+
+// The menu command "GIF": format "GIF", extension "gif".
+void do_gif();
+
+void reset_gif_state();  // the capture rectangle and the colour count back to 0
+
 // ----------------------------------------------------- configuration file
 
 constexpr std::size_t config_line_limit =

@@ -62,18 +62,18 @@ menu_item save_items[] = {
     {"Vexlo", nullptr, do_save, "Saves the graph in Vexlo format", nullptr},
     {"CGO", nullptr, do_scgo, "Saves the graph in SCGO format (for Drest and Ombral", nullptr},
     {"Nod", nullptr, do_save_nod, "Saves the graph in Node-list format", nullptr},
-    {"GIF", nullptr, nullptr /* do_gif */, "Saves the graph drawing in GIF format", nullptr},
-    {"HPGL", nullptr, nullptr /* do_hpgl */, "Saves the graph in HP-GL format.", nullptr},
+    {"GIF", nullptr, do_gif, "Saves the graph drawing in GIF format", nullptr},
+    {"HPGL", nullptr, do_hpgl, "Saves the graph in HP-GL format.", nullptr},
     {"HpglOpts", nullptr, nullptr /* set_hpg_opts */, "Change the printer settings for HPGL.", nullptr},
-    {"Postscript", nullptr, nullptr /* do_ps */, "Saves the graph as a postscript file.", nullptr},
+    {"Postscript", nullptr, do_ps, "Saves the graph as a postscript file.", nullptr},
     {"Options", nullptr, nullptr /* set_ps_opts */, "Change the printer settings for postscript.", nullptr},
 };
 
 menu_item printables_items[] = {
-    {"Postscript", nullptr, nullptr /* do_ps */, "Saves the graph as a postscript file.", nullptr},
+    {"Postscript", nullptr, do_ps, "Saves the graph as a postscript file.", nullptr},
     {"Options", nullptr, nullptr /* set_ps_opts */, "Change the printer settings for postscript.", nullptr},
-    {"GIF", nullptr, nullptr /* do_gif */, "Saves the graph drawing in GIF format", nullptr},
-    {"HPGL", nullptr, nullptr /* do_hpgl */, "Saves the graph in HP-GL format.", nullptr},
+    {"GIF", nullptr, do_gif, "Saves the graph drawing in GIF format", nullptr},
+    {"HPGL", nullptr, do_hpgl, "Saves the graph in HP-GL format.", nullptr},
     {"HpglOpts", nullptr, nullptr /* set_hpg_opts */, "Change the printer settings for HPGL.", nullptr},
 };
 

@@ -34,6 +34,7 @@ void reset_program_state() {
     reset_dialog_state();
     reset_draw_state();
     reset_load_state();
+    reset_gif_state();
     reset_startup_state();
     reset_edit_state();
     reset_menu_state();

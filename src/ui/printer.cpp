@@ -15,6 +15,15 @@ float height = 5.0f;
 std::int16_t preserve = 0;
 float left = 1.0f;
 float bottom = 1.0f;
+std::int16_t landscape = 0;
+std::int16_t dotted = 0;
+std::int16_t dotitle = 0;
+std::int16_t dofilename = 0;
+std::int16_t hpfsize = 10;
+float hpwidth = 0.0f;
+float hpheight = 0.0f;
+std::int16_t hpg_smooth = 5;
+const char* const fontname = "Times-Roman";
 
 void reset_printer_settings() {
     alphabetize = 0;
@@ -29,4 +38,12 @@ void reset_printer_settings() {
     preserve = 0;
     left = 1.0f;
     bottom = 1.0f;
+    landscape = 0;
+    dotted = 0;
+    dotitle = 0;
+    dofilename = 0;
+    hpfsize = 10;
+    hpwidth = 0.0f;
+    hpheight = 0.0f;
+    hpg_smooth = 5;
 }

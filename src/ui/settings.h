@@ -95,6 +95,16 @@ extern float height;               // printed picture height in inches
 extern std::int16_t preserve;      // 1: keep the drawing's aspect ratio on paper
 extern float left;                 // left edge of the picture on paper, inches
 extern float bottom;               // bottom edge of the picture on paper, inches
+extern std::int16_t landscape;     // "Landscape?": 1 turns the PostScript page a quarter turn
+extern std::int16_t dotted;        // "Dotted lines?": 1 prints strengths as the screen's dashes and widths
+extern std::int16_t dotitle;       // "Show title?": 1 prints title above the PostScript and HP-GL pictures
+extern std::int16_t dofilename;    // "Show file name?": 1 prints the network's name below them
+extern std::int16_t hpfsize;       // HP-GL font size in points
+extern float hpwidth;              // HP-GL picture width in inches; 0 keeps the plotter's own
+extern float hpheight;             // HP-GL picture height in inches; 0 keeps the plotter's own
+extern std::int16_t hpg_smooth;    // HP-GL ellipses: degrees between two points of the outline
+
+extern const char* const fontname;  // the PostScript font, "Times-Roman"; never changed
 
 // Puts the printer settings back to their start-up values.
 void reset_printer_settings();

@@ -154,7 +154,8 @@ struct command_case {
 
 TEST_F(event_loop_test, the_command_line_chooses_items) {
     const command_case cases[] = {
-        {"pos: two matches, the second chosen", "type pos\nkey Enter\nkey Right\nkey Enter",
+        {"pos: two matches, the second chosen (no nodes to save: Ok)",
+         "type pos\nkey Enter\nkey Right\nkey Enter\nkey Enter",
          "status: There were 2 matches", &top_menu, &save_menu.items[6]},
         {"save: the last Save opens the first one's menu",
          "type save\nkey Enter\nkey Right\nkey Right\nkey Enter", "status: There were 3 matches", &save_menu,
