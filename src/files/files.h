@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "ui/settings.h"
 
 // ------------------------------------------------ native network file: parsing (parse_vx.cpp)
 //
@@ -338,6 +339,16 @@ void do_save();
 // The release question of destroy_graph: "Graph has changed - save it?" (default
 // No); unless the answer is No the current graph is saved with do_save.
 void ask_to_save(graph* g);
+
+// ------------------------------------------------ printer options (printer_opts.cpp)
+
+constexpr unsigned psopts_size = 17;           // rows of Psopts
+extern const optstruct Psopts[psopts_size];    // the PostScript options, in dialog order
+constexpr unsigned hpgopts_size = 8;           // rows of Hpgopts
+extern const optstruct Hpgopts[hpgopts_size];  // the HP-GL options, in dialog order
+
+void set_ps_opts();   // the menu command "Options": the PostScript options in the option dialog
+void set_hpg_opts();  // the menu command "HpglOpts": the HP-GL options in the option dialog
 
 // ------------------------------------------------ PostScript picture (save_ps.cpp)
 //

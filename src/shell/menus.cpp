@@ -64,17 +64,17 @@ menu_item save_items[] = {
     {"Nod", nullptr, do_save_nod, "Saves the graph in Node-list format", nullptr},
     {"GIF", nullptr, do_gif, "Saves the graph drawing in GIF format", nullptr},
     {"HPGL", nullptr, do_hpgl, "Saves the graph in HP-GL format.", nullptr},
-    {"HpglOpts", nullptr, nullptr /* set_hpg_opts */, "Change the printer settings for HPGL.", nullptr},
+    {"HpglOpts", nullptr, set_hpg_opts, "Change the printer settings for HPGL.", nullptr},
     {"Postscript", nullptr, do_ps, "Saves the graph as a postscript file.", nullptr},
-    {"Options", nullptr, nullptr /* set_ps_opts */, "Change the printer settings for postscript.", nullptr},
+    {"Options", nullptr, set_ps_opts, "Change the printer settings for postscript.", nullptr},
 };
 
 menu_item printables_items[] = {
     {"Postscript", nullptr, do_ps, "Saves the graph as a postscript file.", nullptr},
-    {"Options", nullptr, nullptr /* set_ps_opts */, "Change the printer settings for postscript.", nullptr},
+    {"Options", nullptr, set_ps_opts, "Change the printer settings for postscript.", nullptr},
     {"GIF", nullptr, do_gif, "Saves the graph drawing in GIF format", nullptr},
     {"HPGL", nullptr, do_hpgl, "Saves the graph in HP-GL format.", nullptr},
-    {"HpglOpts", nullptr, nullptr /* set_hpg_opts */, "Change the printer settings for HPGL.", nullptr},
+    {"HpglOpts", nullptr, set_hpg_opts, "Change the printer settings for HPGL.", nullptr},
 };
 
 menu_item display_items[] = {
