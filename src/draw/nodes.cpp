@@ -5,7 +5,7 @@
 // style, drawing colour and text justification changed.
 #include "draw/draw.h"
 
-#include <string>
+#include <charconv>
 #include <string_view>
 
 #include "draw/draw_internal.h"
@@ -53,17 +53,33 @@ int node_colour_of(const node* n) {
 
 namespace {
 
-// The label of the current mode: the number, the first character, or the whole name.
-std::string label_of(const node* n) {
-    switch (shownames) {
-        case 1:
-            return std::to_string(getindex(n));
-        case 2:
-            return n->name.substr(0, 1);
-        default:
-            return n->name;
+// The label of the current mode: the number, the first character, or the
+// whole name, seen in place (only the number is written out).
+class label_of {
+  public:
+    explicit label_of(const node* n) {
+        switch (shownames) {
+            case 1: {
+                const auto end = std::to_chars(number_, number_ + sizeof number_, getindex(n)).ptr;
+                text_ = std::string_view(number_, static_cast<std::size_t>(end - number_));
+                break;
+            }
+            case 2:
+                text_ = std::string_view(n->name).substr(0, 1);
+                break;
+            default:
+                text_ = n->name;
+                break;
+        }
     }
-}
+    label_of(const label_of&) = delete;
+    label_of& operator=(const label_of&) = delete;
+    operator std::string_view() const { return text_; }
+
+  private:
+    char number_[12];
+    std::string_view text_;
+};
 
 // Half-extents for a given label and shape; the 8x8 font is selected first.
 int half_width(std::string_view label, int shape) {
@@ -99,7 +115,8 @@ void node::draw() const {
     const int shape = node_shape_of(this);
     const int colour = node_colour_of(this);
     // In the number and initial modes the label stands in for the name, also when measuring.
-    const std::string label = label_of(this);
+    const label_of label_text(this);
+    const std::string_view label = label_text;
     const int w = half_width(label, shape);
     const int h = half_height(shownames == 1 || shownames == 2 ? label : name, shape);
     const int cx = x;

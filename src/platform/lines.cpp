@@ -10,11 +10,13 @@ namespace {
 
 using wide = __int128;  // exact set-up arithmetic for lines of any length
 
-wide floor_div(wide a, wide b) {  // b > 0
-    wide q = a / b;
+template <typename T>
+T floor_div(T a, T b) {  // b > 0
+    T q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
-wide ceil_div(wide a, wide b) {
+template <typename T>
+T ceil_div(T a, T b) {
     return -floor_div(-a, b);
 }
 
@@ -54,6 +56,33 @@ void walk(std::uint8_t* p, long long r, long long count, unsigned bit, const lin
 // line.  The range of i inside the clip rectangle is solved exactly, so
 // clipping never changes which pixels the visible part of a line gets, and
 // the pattern bit of step i is bit 15 - (i mod 16) from the line's start.
+// The first and last step inside the clip rectangle (*ia, *ib) and the minor
+// offset k and error term r at step ia, in integers of type T (wide enough for
+// every product below).
+template <typename T>
+bool clip_steps(long long du, long long adv, long long kl, long long kh, T* ia, T* ib, long long* k,
+                long long* r) {
+    if (adv > 0) {
+        if (kl > 0) *ia = std::max(*ia, ceil_div(T(2) * du * kl - du, T(2) * adv));
+        if (kh < adv) *ib = std::min(*ib, floor_div(T(2) * du * (kh + 1) - du - 1, T(2) * adv));
+        if (*ia > *ib) return false;
+    }
+    *k = 0;
+    *r = du;
+    if (du > 0 && *ia > 0) {
+        const T n = T(2) * *ia * adv + du;
+        *k = (long long)(n / (T(2) * du));
+        *r = (long long)(n % (T(2) * du));
+    }
+    return true;
+}
+
+// One line of thickness 1, in major (u) / minor (v) terms: u1 <= u2 and
+// |v2 - v1| <= u2 - u1.  Step i sets pixel (u1 + i, v1 + sv * k(i)) with
+// k(i) = floor((2 i |dv| + du) / (2 du)), the midpoint rule of Bresenham's
+// line.  The range of i inside the clip rectangle is solved exactly, so
+// clipping never changes which pixels the visible part of a line gets, and
+// the pattern bit of step i is bit 15 - (i mod 16) from the line's start.
 void thin_line(long long u1, long long v1, long long u2, long long v2, bool xmajor, const line_pen& pen,
                const clip_rect& c) {
     long long umin = xmajor ? c.left : c.top, umax = xmajor ? c.right : c.bottom;
@@ -62,29 +91,28 @@ void thin_line(long long u1, long long v1, long long u2, long long v2, bool xmaj
     int sv = dv < 0 ? -1 : 1;
     long long adv = dv < 0 ? -dv : dv;
 
-    wide ia = std::max<long long>(0, umin - u1), ib = std::min<long long>(du, umax - u1);
+    long long ia = std::max<long long>(0, umin - u1), ib = std::min<long long>(du, umax - u1);
     if (ia > ib) return;
     long long kl = sv > 0 ? vmin - v1 : v1 - vmax;  // the k that keep v inside [vmin, vmax]
     long long kh = sv > 0 ? vmax - v1 : v1 - vmin;
     if (kh < 0 || kl > adv) return;
-    if (adv > 0) {
-        if (kl > 0) ia = std::max(ia, ceil_div(wide(2) * du * kl - du, wide(2) * adv));
-        if (kh < adv) ib = std::min(ib, floor_div(wide(2) * du * (kh + 1) - du - 1, wide(2) * adv));
-        if (ia > ib) return;
+    long long k, r;
+    // Lines shorter than a billion pixels, the usual ones, need no 128-bit products.
+    constexpr long long narrow = 1LL << 30;
+    if (du < narrow && adv < narrow) {
+        if (!clip_steps<long long>(du, adv, kl, kh, &ia, &ib, &k, &r)) return;
+    } else {
+        wide wa = ia, wb = ib;
+        if (!clip_steps<wide>(du, adv, kl, kh, &wa, &wb, &k, &r)) return;
+        ia = (long long)wa;
+        ib = (long long)wb;
     }
 
-    long long two_du = 2 * du, two_adv = 2 * adv;
-    long long k = 0, r = du;
-    if (du > 0) {
-        wide n = wide(2) * ia * adv + du;
-        k = (long long)(n / two_du);
-        r = (long long)(n % two_du);
-    }
-    long long u = u1 + (long long)ia, v = v1 + sv * k;
+    long long u = u1 + ia, v = v1 + sv * k;
     std::uint8_t* p = xmajor ? &framebuffer[v][u] : &framebuffer[u][v];
-    const line_steps steps{xmajor ? 1 : screen_width, xmajor ? sv * screen_width : sv, two_du, two_adv};
-    const long long count = (long long)(ib - ia) + 1;
-    const unsigned bit = unsigned((long long)ia & 15);
+    const line_steps steps{xmajor ? 1 : screen_width, xmajor ? sv * screen_width : sv, 2 * du, 2 * adv};
+    const long long count = ib - ia + 1;
+    const unsigned bit = unsigned(ia & 15);
     if (pen.pattern == 0xffff) {
         if (pen.xor_mode)
             walk<true, true>(p, r, count, bit, steps, pen);

@@ -24,7 +24,9 @@
 #include "platform/platform_internal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -81,6 +83,20 @@ long long box_left(long long x, long long w) {
     }
 }
 
+// For each glyph bit row, the bytes of its eight pixels in memory order that
+// the row sets (0xff) or leaves (0): bit 7, the leftmost pixel, is the first byte.
+struct glyph_mask_table {
+    std::uint64_t rows[256];
+    constexpr glyph_mask_table() : rows() {
+        for (int bits = 0; bits < 256; ++bits)
+            for (int b = 0; b < 8; ++b)
+                if (bits & (0x80 >> b))
+                    rows[bits] |= std::uint64_t{0xff} << (little_endian ? 8 * b : 8 * (7 - b));
+    }
+    static constexpr bool little_endian = std::endian::native == std::endian::little;
+};
+constexpr glyph_mask_table glyph_masks;
+
 // Top y of the box for a box of height h written at y (bitmap font).
 long long box_top(long long y, long long h) {
     switch (gfx.vjust) {
@@ -112,9 +128,12 @@ void draw_bitmap_text(long long x, long long y, std::string_view text) {
             if (!bits) continue;
             long long cx = x0 + i * 8 * n;
             if (n == 1 && cx >= c.left && cx + 7 <= c.right) {
-                std::uint8_t* p = row + cx;
-                for (int b = 0; b < 8; ++b)
-                    if (bits & (0x80 >> b)) p[b] = colour;
+                // The eight pixels at once: the row's set bits take the colour, the others stay.
+                const std::uint64_t mask = glyph_masks.rows[bits];
+                std::uint64_t eight;
+                std::memcpy(&eight, row + cx, 8);
+                eight = (eight & ~mask) | (colour * 0x0101010101010101ULL & mask);
+                std::memcpy(row + cx, &eight, 8);
                 continue;
             }
             for (int b = 0; b < 8; ++b) {
