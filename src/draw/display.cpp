@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
+#include <vector>
+
+#include "draw/draw_internal.h"
 
 #include "model/model.h"
 #include "platform/platform.h"
@@ -39,6 +43,20 @@ void initscreen() {
     show_pointer();
 }
 
+namespace {
+
+// A line of the redraw with what its drawing reads, kept from the line pass
+// for the arrowhead pass.
+struct shown_line {
+    line_ends ends;
+    int strength;
+};
+
+// The redraw's lines, kept between redraws so that a frame allocates nothing.
+std::vector<shown_line> shown_lines;
+
+}  // namespace
+
 void display_graph(graph* g) {
     hide_pointer();
     unset_graph_viewport();
@@ -50,15 +68,32 @@ void display_graph(graph* g) {
     linesettingstype saved;
     getlinesettings(&saved);
 
+    // One walk over the nodes and their lines; the arrowheads then read the
+    // gathered lines in order instead of walking the lists again.  Without
+    // room for them, the arrowheads walk the lists themselves.
+    shown_lines.clear();
+    bool kept = arrows != 0;
     for (node* n = g->nodes; n; n = n->next) {
         if (!n->isin) continue;
+        // The node at the far end of the next line is fetched while this one is drawn.
+        if (n->next) __builtin_prefetch(n->next);
         for (nodelist* c = n->children; c; c = c->next) {
+            if (c->next) __builtin_prefetch(c->next->node);
             if (!c->node->isin) continue;
             if (linecolour)
                 setcolor(line_colour_of(c->strength));
             else
                 setlinestyle(line_style_of(c->strength), saved.upattern, line_thick_of(c->strength));
-            myline(n, c->node, c);
+            const line_ends ends = ends_of(n, c->node, c, arrows != 0);
+            draw_line(ends);
+            if (!kept) continue;
+            try {
+                shown_lines.push_back({ends, c->strength});
+            } catch (const std::bad_alloc&) {
+                kept = false;
+                shown_lines.clear();
+                shown_lines.shrink_to_fit();
+            }
         }
     }
 
@@ -66,7 +101,9 @@ void display_graph(graph* g) {
     setcolor(main_fore);
     setfillstyle(solid_fill, colourp ? main_fore : 15);
 
-    if (arrows) {
+    if (arrows && kept) {
+        for (const shown_line& l : shown_lines) draw_arrow_at(l.ends, l.strength);
+    } else if (arrows) {
         for (node* n = g->nodes; n; n = n->next) {
             if (!n->isin) continue;
             for (nodelist* c = n->children; c; c = c->next)

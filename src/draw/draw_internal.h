@@ -6,3 +6,28 @@
 
 void reset_node_state();  // nodes.cpp: shownames, node_shape
 void reset_line_state();  // lines.cpp: linecolour, arrowfan, arrowlength, c_del, the strength tables
+
+// ------------------------------------------------------------ lines.cpp
+
+// One end of a line as its drawing reads it: the node's centre, its shape and
+// (where measured) its half-extents.
+struct line_end {
+    std::int32_t x, y;  // the centre, node pixel coordinates
+    int shape;          // node_shape_of the node
+    std::int32_t w, h;  // width() and height(), or 0 where the drawing does not need them
+};
+
+// What drawing one line and its arrowhead read of its cell and two nodes,
+// gathered once, so that the redraw's two passes over the lines need not go
+// back to the nodes.  Measured: a loop's node, a shapeless start, and the end
+// when the arrowhead is wanted or the end is shapeless.
+struct line_ends {
+    line_end from, to;
+    const float* bez;  // the curve's fractions, null for a straight line
+    bool loop;         // a line from a node to itself
+};
+
+line_ends ends_of(node* n1, node* n2, nodelist* nl, bool for_arrow);  // the ends of n1 -> n2
+void draw_line(const line_ends& e);                                   // myline on gathered ends
+void draw_arrow_at(const line_ends& e, int strength);                 // draw_arrow on gathered ends
+void self_loop(const line_end& n);                                    // self_line on a gathered end

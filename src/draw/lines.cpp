@@ -67,15 +67,85 @@ double curve_y(const curve_coeffs& k, std::int32_t y1, double t) {
     return k.ay * t * t * t + k.by * t * t + k.cy * t + y1;
 }
 
-curve_coeffs coeffs_of(node* n1, node* n2, nodelist* nl) {
+// Power-form coefficients of a curve from (x1, y1) to (x2, y2) with fractions
+// bez (set_bez_pars on positions).
+curve_coeffs coeffs_at(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, const float* bez) {
+    const float straight[4] = {0.333f, 0.333f, 0.667f, 0.667f};  // only reached for a cell without a curve
+    if (!bez) bez = straight;
+    const std::int32_t dx = x2 - x1, dy = y2 - y1;
+    const auto control = [](std::int32_t origin, std::int32_t extent, float fraction, std::int32_t limit) {
+        const std::int32_t p = to_pixel(static_cast<float>(origin) + static_cast<float>(extent) * fraction);
+        return std::clamp<std::int32_t>(p, 0, limit);
+    };
+    const std::int32_t p1x = control(x1, dx, bez[0], 640);
+    const std::int32_t p2x = control(x1, dx, bez[2], 640);
+    const std::int32_t p1y = control(y1, dy, bez[1], 480);
+    const std::int32_t p2y = control(y1, dy, bez[3], 480);
     curve_coeffs k;
-    set_bez_pars(n1, n2, nl, &k.ax, &k.ay, &k.bx, &k.by, &k.cx, &k.cy);
+    k.cx = 3 * (p1x - x1);
+    k.cy = 3 * (p1y - y1);
+    k.bx = 3 * (p2x - p1x) - k.cx;
+    k.by = 3 * (p2y - p1y) - k.cy;
+    k.ax = dx - k.cx - k.bx;
+    k.ay = dy - k.cy - k.by;
     return k;
 }
 
+curve_coeffs coeffs_of(const line_ends& e) {
+    return coeffs_at(e.from.x, e.from.y, e.to.x, e.to.y, e.bez);
+}
+
 // Centre strictly inside the current viewport.
-bool centre_inside(const node* n) {
-    return 0 < n->x && n->x < curmaxx && 0 < n->y && n->y < curmaxy;
+bool centre_inside(const line_end& n) {
+    return 0 < n.x && n.x < curmaxx && 0 < n.y && n.y < curmaxy;
+}
+
+// Where the line from `from` (or from the second control point of the curve
+// bez) toward to's centre crosses the border of to's shape with half-extents w, h.
+void hit_point(const line_end& from, const line_end& to, const float* bez, std::int32_t w, std::int32_t h,
+               std::int32_t* xhit, std::int32_t* yhit, int* quad) {
+    const std::int32_t x2 = to.x, y2 = to.y;
+    std::int32_t sx = from.x, sy = from.y;
+    if (bez) {
+        // The curve arrives from its second control point, taken unclamped.
+        const std::int64_t dx = std::int64_t{x2} - from.x;
+        const std::int64_t dy = std::int64_t{y2} - from.y;
+        sx = to_pixel(static_cast<float>(from.x) + static_cast<float>(dx) * bez[2]);
+        sy = to_pixel(static_cast<float>(from.y) + static_cast<float>(dy) * bez[3]);
+    }
+    const std::int32_t bx = x2 >= sx ? x2 - w : x2 + w;
+    const std::int32_t by = y2 >= sy ? y2 - h : y2 + h;
+
+    if (to.shape != shape_diamond) {
+        // Boxes, ellipses (taken as their bounding box) and bare labels.
+        const std::int32_t yh = wherehit(sx, sy, x2, y2, bx);
+        if (y2 - h <= yh && yh <= y2 + h) {
+            *xhit = bx;
+            *yhit = yh;
+            *quad = x2 >= sx ? 4 : 2;
+        } else {
+            *xhit = wherehit(sy, sx, y2, x2, by);
+            *yhit = by;
+            *quad = y2 >= sy ? 1 : 3;
+        }
+        return;
+    }
+    if (x2 < sx)
+        *quad = y2 >= sy ? 1 : 2;
+    else
+        *quad = y2 < sy ? 3 : 4;
+    diagcross(sx, sy, x2, y2, bx - x2, by - y2, xhit, yhit);
+}
+
+// A node as one end of a line: its centre and shape, not yet measured.
+line_end end_of(const node* n) {
+    return {n->x, n->y, node_shape_of(n), 0, 0};
+}
+
+// The end's half-extents from its node (measuring reads the label, so it is done only where needed).
+void measure(line_end* e, const node* n) {
+    e->w = n->width();
+    e->h = n->height();
 }
 
 void pixel_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -97,43 +167,57 @@ int line_thick_of(int strength) {
 }
 
 void self_line(node* n) {
-    pointer_hidden guard;
-    const std::int32_t hw = n->width() / 2;
-    const std::int32_t x = n->x;
-    const std::int32_t y = n->y;
-    pixel_line(x - hw, y, x - hw, y - 10);
-    pixel_line(x + hw, y, x + hw, y - 10);
-    arc(static_cast<int>(x), static_cast<int>(y - 10), 0, 180, static_cast<int>(hw));
+    line_end e = end_of(n);
+    measure(&e, n);
+    self_loop(e);
 }
 
-void myline(node* n1, node* n2, nodelist* nl) {
-    if (n1 == n2) {
-        self_line(n1);
+void self_loop(const line_end& n) {
+    pointer_hidden guard;
+    const std::int32_t hw = n.w / 2;
+    pixel_line(n.x - hw, n.y, n.x - hw, n.y - 10);
+    pixel_line(n.x + hw, n.y, n.x + hw, n.y - 10);
+    arc(static_cast<int>(n.x), static_cast<int>(n.y - 10), 0, 180, static_cast<int>(hw));
+}
+
+line_ends ends_of(node* n1, node* n2, nodelist* nl, bool for_arrow) {
+    line_ends e;
+    e.loop = n1 == n2;
+    e.bez = curve_of(nl);
+    e.from = end_of(n1);
+    e.to = end_of(n2);
+    if (e.loop || e.from.shape == shape_shapeless) measure(&e.from, n1);
+    if (for_arrow || e.to.shape == shape_shapeless) measure(&e.to, n2);
+    return e;
+}
+
+void draw_line(const line_ends& e) {
+    if (e.loop) {
+        self_loop(e.from);
         return;
     }
-    if (!centre_inside(n1) || !centre_inside(n2)) return;
-    if (n1->x == n2->x && n1->y == n2->y) return;
+    if (!centre_inside(e.from) || !centre_inside(e.to)) return;
+    if (e.from.x == e.to.x && e.from.y == e.to.y) return;
 
     pointer_hidden guard;
-    if (!curve_of(nl)) {
-        std::int32_t sx = n1->x, sy = n1->y, ex = n2->x, ey = n2->y;
+    if (!e.bez) {
+        std::int32_t sx = e.from.x, sy = e.from.y, ex = e.to.x, ey = e.to.y;
         int quad;
-        if (node_shape_of(n1) == shape_shapeless)
-            set_hit(n2, n1, nullptr, n1->width(), n1->height(), &sx, &sy, &quad);
-        if (node_shape_of(n2) == shape_shapeless)
-            set_hit(n1, n2, nl, n2->width(), n2->height(), &ex, &ey, &quad);
+        if (e.from.shape == shape_shapeless)
+            hit_point(e.to, e.from, nullptr, e.from.w, e.from.h, &sx, &sy, &quad);
+        if (e.to.shape == shape_shapeless) hit_point(e.from, e.to, nullptr, e.to.w, e.to.h, &ex, &ey, &quad);
         pixel_line(sx, sy, ex, ey);
         return;
     }
 
-    const curve_coeffs k = coeffs_of(n1, n2, nl);
+    const curve_coeffs k = coeffs_of(e);
     // A step that is not positive would never reach the end; draw with the usual step then.
     const float step = c_del > 0 ? c_del : 0.01f;
-    std::int32_t px = n1->x, py = n1->y;
+    std::int32_t px = e.from.x, py = e.from.y;
     float t = step;
     while (t <= 1) {
-        const std::int32_t qx = to_pixel(curve_x(k, n1->x, t));
-        const std::int32_t qy = to_pixel(curve_y(k, n1->y, t));
+        const std::int32_t qx = to_pixel(curve_x(k, e.from.x, t));
+        const std::int32_t qy = to_pixel(curve_y(k, e.from.y, t));
         pixel_line(px, py, qx, qy);
         px = qx;
         py = qy;
@@ -144,6 +228,10 @@ void myline(node* n1, node* n2, nodelist* nl) {
             break;
         }
     }
+}
+
+void myline(node* n1, node* n2, nodelist* nl) {
+    draw_line(ends_of(n1, n2, nl, false));
 }
 
 std::int32_t wherehit(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t xl) {
@@ -173,60 +261,18 @@ void diagcross(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
 
 void set_hit(node* n1, node* n2, nodelist* nl, std::int32_t w, std::int32_t h, std::int32_t* xhit,
              std::int32_t* yhit, int* quad) {
-    const std::int32_t x2 = n2->x, y2 = n2->y;
-    std::int32_t sx = n1->x, sy = n1->y;
-    if (const float* bez = curve_of(nl)) {
-        // The curve arrives from its second control point, taken unclamped.
-        const std::int64_t dx = std::int64_t{x2} - n1->x;
-        const std::int64_t dy = std::int64_t{y2} - n1->y;
-        sx = to_pixel(static_cast<float>(n1->x) + static_cast<float>(dx) * bez[2]);
-        sy = to_pixel(static_cast<float>(n1->y) + static_cast<float>(dy) * bez[3]);
-    }
-    const std::int32_t bx = x2 >= sx ? x2 - w : x2 + w;
-    const std::int32_t by = y2 >= sy ? y2 - h : y2 + h;
-
-    if (node_shape_of(n2) != shape_diamond) {
-        // Boxes, ellipses (taken as their bounding box) and bare labels.
-        const std::int32_t yh = wherehit(sx, sy, x2, y2, bx);
-        if (y2 - h <= yh && yh <= y2 + h) {
-            *xhit = bx;
-            *yhit = yh;
-            *quad = x2 >= sx ? 4 : 2;
-        } else {
-            *xhit = wherehit(sy, sx, y2, x2, by);
-            *yhit = by;
-            *quad = y2 >= sy ? 1 : 3;
-        }
-        return;
-    }
-    if (x2 < sx)
-        *quad = y2 >= sy ? 1 : 2;
-    else
-        *quad = y2 < sy ? 3 : 4;
-    diagcross(sx, sy, x2, y2, bx - x2, by - y2, xhit, yhit);
+    hit_point(end_of(n1), end_of(n2), curve_of(nl), w, h, xhit, yhit, quad);
 }
 
 void set_bez_pars(node* n1, node* n2, nodelist* nl, std::int32_t* ax, std::int32_t* ay, std::int32_t* bx,
                   std::int32_t* by, std::int32_t* cx, std::int32_t* cy) {
-    const float* bez = curve_of(nl);
-    const float straight[4] = {0.333f, 0.333f, 0.667f, 0.667f};  // only reached for a cell without a curve
-    if (!bez) bez = straight;
-    const std::int32_t x1 = n1->x, y1 = n1->y;
-    const std::int32_t dx = n2->x - x1, dy = n2->y - y1;
-    const auto control = [](std::int32_t origin, std::int32_t extent, float fraction, std::int32_t limit) {
-        const std::int32_t p = to_pixel(static_cast<float>(origin) + static_cast<float>(extent) * fraction);
-        return std::clamp<std::int32_t>(p, 0, limit);
-    };
-    const std::int32_t p1x = control(x1, dx, bez[0], 640);
-    const std::int32_t p2x = control(x1, dx, bez[2], 640);
-    const std::int32_t p1y = control(y1, dy, bez[1], 480);
-    const std::int32_t p2y = control(y1, dy, bez[3], 480);
-    *cx = 3 * (p1x - x1);
-    *cy = 3 * (p1y - y1);
-    *bx = 3 * (p2x - p1x) - *cx;
-    *by = 3 * (p2y - p1y) - *cy;
-    *ax = dx - *cx - *bx;
-    *ay = dy - *cy - *by;
+    const curve_coeffs k = coeffs_at(n1->x, n1->y, n2->x, n2->y, curve_of(nl));
+    *ax = k.ax;
+    *ay = k.ay;
+    *bx = k.bx;
+    *by = k.by;
+    *cx = k.cx;
+    *cy = k.cy;
 }
 
 double line_val(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x,
@@ -269,12 +315,12 @@ void arrowhead(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t y
 
 namespace {
 
-// The tip of an arrow on a curve: where the curve meets the border of n2's
+// The tip of an arrow on a curve: where the curve meets the border of its end's
 // box, by bisection on the curve parameter.  False when no point is found.
-bool curve_tip(node* n1, node* n2, nodelist* nl, std::int32_t* tip_x, std::int32_t* tip_y, double* tip_t) {
-    const curve_coeffs k = coeffs_of(n1, n2, nl);
-    const std::int32_t w = n2->width(), h = n2->height();
-    const std::int32_t x2 = n2->x, y2 = n2->y;
+bool curve_tip(const line_ends& e, std::int32_t* tip_x, std::int32_t* tip_y, double* tip_t) {
+    const curve_coeffs k = coeffs_of(e);
+    const std::int32_t w = e.to.w, h = e.to.h;
+    const std::int32_t x2 = e.to.x, y2 = e.to.y;
     const std::int32_t corner_x[4] = {x2 - w, x2 + w, x2 + w, x2 - w};
     const std::int32_t corner_y[4] = {y2 - h, y2 - h, y2 + h, y2 + h};
     constexpr double eps = 4;
@@ -285,8 +331,8 @@ bool curve_tip(node* n1, node* n2, nodelist* nl, std::int32_t* tip_x, std::int32
     double tlow = 0, thigh = 1;
     for (int i = 0; i < max_steps; ++i) {
         const double tm = i == 0 ? tlow : i == 1 ? thigh : (tlow + thigh) / 2;
-        const std::int32_t px = to_pixel(curve_x(k, n1->x, tm));
-        const std::int32_t py = to_pixel(curve_y(k, n1->y, tm));
+        const std::int32_t px = to_pixel(curve_x(k, e.from.x, tm));
+        const std::int32_t py = to_pixel(curve_y(k, e.from.y, tm));
         for (int j = 0; j < 4; ++j)
             vmid[j] =
                 line_val(corner_x[j], corner_y[j], corner_x[(j + 1) % 4], corner_y[(j + 1) % 4], px, py);
@@ -329,21 +375,21 @@ bool arrow_has_tip(node* n1, node* n2, nodelist* nl) {
     if (!curve_of(nl)) return true;
     std::int32_t px, py;
     double tm;
-    return curve_tip(n1, n2, nl, &px, &py, &tm);
+    return curve_tip(ends_of(n1, n2, nl, true), &px, &py, &tm);
 }
 
-void draw_arrow(node* n1, node* n2, nodelist* nl, int strength) {
+void draw_arrow_at(const line_ends& e, int strength) {
     pointer_hidden guard;
     std::int32_t xhit, yhit;
     int quad;
-    set_hit(n1, n2, nl, n2->width(), n2->height(), &xhit, &yhit, &quad);
+    hit_point(e.from, e.to, e.bez, e.to.w, e.to.h, &xhit, &yhit, &quad);
     if (linecolour) {
         const int colour = line_colour_of(strength);
         setfillstyle(solid_fill, colour);
         setcolor(colour);
     }
-    if (!curve_of(nl)) {
-        arrowhead(n1->x, n1->y, xhit, yhit);
+    if (!e.bez) {
+        arrowhead(e.from.x, e.from.y, xhit, yhit);
         return;
     }
 
@@ -351,8 +397,8 @@ void draw_arrow(node* n1, node* n2, nodelist* nl, int strength) {
     double tm;
     // A curve whose tip is not found has no arrowhead; the redraw goes on without
     // a word (the curve editor tells the user about the line it edits).
-    if (!curve_tip(n1, n2, nl, &px, &py, &tm)) return;
-    const curve_coeffs k = coeffs_of(n1, n2, nl);
+    if (!curve_tip(e, &px, &py, &tm)) return;
+    const curve_coeffs k = coeffs_of(e);
     double ddx = 3.0 * k.ax * tm * tm + 2.0 * k.bx * tm + k.cx;
     double ddy = 3.0 * k.ay * tm * tm + 2.0 * k.by * tm + k.cy;
     // No non-zero component of the direction may be shorter than a pixel.
@@ -367,4 +413,8 @@ void draw_arrow(node* n1, node* n2, nodelist* nl, int strength) {
         ddy /= m;
     }
     arrowhead(to_pixel(px - ddx), to_pixel(py - ddy), px, py);
+}
+
+void draw_arrow(node* n1, node* n2, nodelist* nl, int strength) {
+    draw_arrow_at(ends_of(n1, n2, nl, true), strength);
 }

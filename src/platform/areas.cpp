@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 void fill_screen_span(int y, int x1, int x2) {
@@ -26,9 +27,26 @@ void fill_screen_span(int y, int x1, int x2) {
             for (; x <= x2; ++x) row[x] = eight[x & 7];
             return;
         }
-        default:
-            std::memset(row + x1, gfx.fill_colour, x2 - x1 + 1);
+        default: {
+            // Spans of a node's box or an arrowhead are short: a store or two instead of a call.
+            const std::size_t n = std::size_t(x2 - x1 + 1);
+            std::uint8_t* p = row + x1;
+            const std::uint8_t colour = std::uint8_t(gfx.fill_colour);
+            if (n > 16) {
+                std::memset(p, colour, n);
+            } else if (n >= 8) {
+                const std::uint64_t eight = colour * 0x0101010101010101ULL;
+                std::memcpy(p, &eight, 8);
+                std::memcpy(p + n - 8, &eight, 8);
+            } else if (n >= 4) {
+                const std::uint32_t four = colour * 0x01010101U;
+                std::memcpy(p, &four, 4);
+                std::memcpy(p + n - 4, &four, 4);
+            } else {
+                p[0] = p[n / 2] = p[n - 1] = colour;
+            }
             return;
+        }
     }
 }
 
@@ -62,8 +80,7 @@ struct poly_edge {
 struct int_edge {
     long long x0, ya, yb, dx, dy;  // screen x of the upper end; rows ya <= y < yb (viewport)
     long long step_q, step_rem;    // dx / dy as a whole part (rounded down) and remainder
-    long long q = 0, rem = 0;      // the crossing at the last row it was asked for
-    bool started = false;
+    long long q = 0, rem = 0;      // the crossing at the row it stands at
 };
 
 long long floor_div(long long a, long long b) {  // b > 0
@@ -73,21 +90,27 @@ long long floor_div(long long a, long long b) {  // b > 0
 
 // A crossing as 2 floor(x) + (1 when x is not whole): sorting these sorts the
 // crossings as far as the spans between them can tell.
-long long crossing_key(int_edge& e, long long y) {
-    if (!e.started) {
-        const long long n = (y - e.ya) * e.dx;
-        e.q = floor_div(n, e.dy);
-        e.rem = n - e.q * e.dy;
-        e.started = true;
-    } else {
-        e.q += e.step_q;
-        e.rem += e.step_rem;
-        if (e.rem >= e.dy) {
-            e.rem -= e.dy;
-            ++e.q;
-        }
-    }
+long long crossing_key(const int_edge& e) {
     return 2 * (e.x0 + e.q) + (e.rem != 0 ? 1 : 0);
+}
+
+// The edge's crossing at row y (viewport), then one row further down per call of step.
+void start_at(int_edge& e, long long y) {
+    if (y == e.ya) {  // the usual case: the edge starts on this row, at its upper end
+        e.q = e.rem = 0;
+        return;
+    }
+    const long long n = (y - e.ya) * e.dx;
+    e.q = floor_div(n, e.dy);
+    e.rem = n - e.q * e.dy;
+}
+void step(int_edge& e) {
+    e.q += e.step_q;
+    e.rem += e.step_rem;
+    if (e.rem >= e.dy) {
+        e.rem -= e.dy;
+        ++e.q;
+    }
 }
 
 // Sorts a few values in place (the fill meets two to a handful per row).
@@ -106,17 +129,19 @@ void sort_few(T* c, std::size_t n) {
 }
 
 // The even-odd fill rows y_from..y_to (screen) of a polygon of at most
-// few_points corners within 2^20 pixels of the origin, in integers.  The
+// few_points corners within 2^20 pixels of the origin, in integers, its
+// corners offset by (ox, oy): each span (row, from, to) goes to span.  The
 // crossing of an edge with a row is a rational with a denominator below 2^21;
 // the real-valued formula of fill_rows_real rounds it by far less than its
 // distance to the next whole pixel, so both give the same spans.
-void fill_rows_exact(int numpoints, const int* points, long long y_from, long long y_to, const clip_rect& c) {
-    const long long ox = gfx.view.left, oy = gfx.view.top;
+template <typename Sink>
+void fill_rows_exact(int numpoints, const int* points, long long ox, long long oy, long long y_from,
+                     long long y_to, const clip_rect& c, Sink&& span) {
     int_edge edges[few_points];
     int nedges = 0;
     for (int i = 0; i < numpoints; ++i) {
-        const int j = (i + 1) % numpoints;
-        long long xa = points[2 * i], ya = points[2 * i + 1], xb = points[2 * j], yb = points[2 * j + 1];
+        const int j = i + 1 == numpoints ? 0 : i + 1;
+        int xa = points[2 * i], ya = points[2 * i + 1], xb = points[2 * j], yb = points[2 * j + 1];
         if (ya == yb) continue;
         if (ya > yb) {
             std::swap(xa, xb);
@@ -128,23 +153,40 @@ void fill_rows_exact(int numpoints, const int* points, long long y_from, long lo
         e.yb = yb;
         e.dx = xb - xa;
         e.dy = yb - ya;
-        e.step_q = floor_div(e.dx, e.dy);
-        e.step_rem = e.dx - e.step_q * e.dy;
+        // Within 2^20 of the origin the step fits in 32 bits, whose division is the quicker.
+        const int dx = xb - xa, dy = yb - ya;
+        const int step_q = dx / dy - (dx % dy != 0 && dx < 0 ? 1 : 0);
+        e.step_q = step_q;
+        e.step_rem = dx - step_q * dy;
     }
-    long long keys[few_points];
-    for (long long sy = y_from; sy <= y_to; ++sy) {
-        const long long y = sy - oy;
-        std::size_t n = 0;
+    // Edge by edge into the rows' crossing lists, then row by row into spans.
+    constexpr long long band = 64;  // rows at a time
+    long long keys[band][few_points];
+    int count[band];
+    for (long long top = y_from; top <= y_to; top += band) {
+        const long long bottom = std::min(y_to, top + band - 1);
+        std::fill(count, count + (bottom - top + 1), 0);
         for (int k = 0; k < nedges; ++k) {
             int_edge& e = edges[k];
-            if (y < e.ya || y >= e.yb) continue;
-            keys[n++] = crossing_key(e, y);
+            const long long from = std::max(top, e.ya + oy), to = std::min(bottom, e.yb - 1 + oy);
+            if (from > to) continue;
+            start_at(e, from - oy);
+            for (long long sy = from;; ++sy) {
+                const long long i = sy - top;
+                keys[i][count[i]++] = crossing_key(e);
+                if (sy == to) break;
+                step(e);
+            }
         }
-        sort_few(keys, n);
-        for (std::size_t k = 0; k + 1 < n; k += 2) {
-            const long long a = std::max<long long>((keys[k] >> 1) + (keys[k] & 1), c.left);  // ceil
-            const long long b = std::min<long long>(keys[k + 1] >> 1, c.right);               // floor
-            if (a <= b) fill_screen_span(int(sy), int(a), int(b));
+        for (long long sy = top; sy <= bottom; ++sy) {
+            long long* row = keys[sy - top];
+            const std::size_t n = std::size_t(count[sy - top]);
+            sort_few(row, n);
+            for (std::size_t k = 0; k + 1 < n; k += 2) {
+                const long long a = std::max<long long>((row[k] >> 1) + (row[k] & 1), c.left);  // ceil
+                const long long b = std::min<long long>(row[k + 1] >> 1, c.right);              // floor
+                if (a <= b) span(sy, a, b);
+            }
         }
     }
 }
@@ -180,13 +222,122 @@ void fill_rows_real(int numpoints, const int* points, long long y_from, long lon
     }
 }
 
+// ------------------------------------------------------------ triangle stamps
+//
+// The redraw's arrowheads are small triangles of a few hundred shapes (one
+// per direction), drawn thousands of times.  Each shape is filled and outlined
+// once into a stamp, relative to its first corner, by the very steps fillpoly
+// takes; a triangle of a known shape that lies inside the clip rectangle is
+// then stamped: its spans in the fill style, its outline pixels in the colour.
+
+constexpr int stamp_reach = 15;  // corners 2 and 3 within this many pixels of corner 1, each axis
+constexpr int stamp_rows = 2 * stamp_reach + 1;
+
+struct triangle_stamp {
+    std::uint32_t key = 0;  // the shape (stamp_key)
+    int nspans = 0, npixels = 0;
+    std::int8_t left = 0, top = 0, right = 0, bottom = 0;  // what it covers, relative to corner 1
+    struct {
+        std::int8_t dy, x1, x2;
+    } spans[stamp_rows];
+    pixel_offset pixels[3 * stamp_rows];
+};
+
+// The shape of a triangle: corners 2 and 3 relative to corner 1, each in
+// 0..2 stamp_reach, packed; 0 when it is too large for a stamp.
+std::uint32_t stamp_key(const int* p) {
+    std::uint32_t key = 1;  // a set top bit: no real key is 0
+    for (int i = 2; i < 6; ++i) {
+        const int d = p[i] - p[i % 2];
+        if (d < -stamp_reach || d > stamp_reach) return 0;
+        key = key << 5 | std::uint32_t(d + stamp_reach);
+    }
+    return key;
+}
+
+// The stamps seen so far, found through a small open-addressed table.
+struct stamp_store {
+    static constexpr std::size_t slots = 2048;  // a power of two, well above the shapes in use
+    static constexpr std::size_t most = 1024;   // stamps kept before all are dropped
+    std::uint16_t slot[slots] = {};             // 1 + the stamp's index, 0 for an empty slot
+    std::vector<triangle_stamp> stamps;
+};
+stamp_store store;
+
+// Fills and outlines a triangle of `key`'s shape with its first corner at
+// (0, 0) into a new stamp, as fillpoly would on an unclipped screen.
+void make_stamp(triangle_stamp& st, std::uint32_t key, const int* p) {
+    const int rel[6] = {0, 0, p[2] - p[0], p[3] - p[1], p[4] - p[0], p[5] - p[1]};
+    st.key = key;
+    st.nspans = st.npixels = 0;
+    const int ymin = std::min({0, rel[3], rel[5]}), ymax = std::max({0, rel[3], rel[5]});
+    const clip_rect all{-stamp_rows, -stamp_rows, stamp_rows, stamp_rows};
+    int left = 0, right = 0;
+    fill_rows_exact(3, rel, 0, 0, ymin, ymax, all, [&](long long y, long long a, long long b) {
+        st.spans[st.nspans++] = {std::int8_t(y), std::int8_t(a), std::int8_t(b)};
+        left = std::min(left, int(a));
+        right = std::max(right, int(b));
+    });
+    for (int i = 0; i < 3; ++i) {
+        const int j = i == 2 ? 0 : i + 1;
+        st.npixels +=
+            solid_line_pixels(rel[2 * i], rel[2 * i + 1], rel[2 * j], rel[2 * j + 1], st.pixels + st.npixels);
+    }
+    for (int i = 0; i < 3; ++i) {
+        left = std::min(left, rel[2 * i]);
+        right = std::max(right, rel[2 * i]);
+    }
+    st.left = std::int8_t(left);
+    st.right = std::int8_t(right);
+    st.top = std::int8_t(ymin);
+    st.bottom = std::int8_t(ymax);
+}
+
+// The stamp of a triangle's shape, made when it is new; null when the triangle is too large.
+const triangle_stamp* stamp_of(const int* p) {
+    const std::uint32_t key = stamp_key(p);
+    if (key == 0) return nullptr;
+    std::size_t at = (key * 2654435761U) & (stamp_store::slots - 1);
+    for (; store.slot[at] != 0; at = (at + 1) & (stamp_store::slots - 1)) {
+        const triangle_stamp& st = store.stamps[store.slot[at] - 1];
+        if (st.key == key) return &st;
+    }
+    if (store.stamps.size() == stamp_store::most) {
+        std::fill(std::begin(store.slot), std::end(store.slot), 0);
+        store.stamps.clear();
+        return stamp_of(p);
+    }
+    try {
+        store.stamps.emplace_back();
+    } catch (const std::bad_alloc&) {
+        return nullptr;  // no room: the triangle is filled the long way
+    }
+    make_stamp(store.stamps.back(), key, p);
+    store.slot[at] = std::uint16_t(store.stamps.size());
+    return &store.stamps.back();
+}
+
+// The stamp at screen (x, y), inside the clip rectangle c, with the fill style and the pen's colour.
+void put_stamp(const triangle_stamp& st, long long x, long long y, std::uint8_t colour) {
+    for (int i = 0; i < st.nspans; ++i)
+        fill_screen_span(int(y + st.spans[i].dy), int(x + st.spans[i].x1), int(x + st.spans[i].x2));
+    for (int i = 0; i < st.npixels; ++i) framebuffer[y + st.pixels[i].dy][x + st.pixels[i].dx] = colour;
+}
+
 }  // namespace
+
+void reset_stamp_state() {
+    std::fill(std::begin(store.slot), std::end(store.slot), 0);
+    store.stamps.clear();
+    store.stamps.shrink_to_fit();
+}
 
 // Even-odd scan-line fill through the pixel centres: an edge counts on the
 // rows from its upper end up to, not including, its lower end; the outline
 // drawn afterwards covers the boundary.  The outline uses the drawing colour,
 // line style and thickness, always in copy mode.  Arrowheads and diamonds,
-// the redraw's polygons, are filled in integers without the heap.
+// the redraw's polygons, are filled in integers without the heap; small
+// triangles with a plain outline are stamped.
 void fillpoly(int numpoints, const int* points) {
     if (numpoints < 2 || !points) return;
     clip_rect c = current_clip();
@@ -200,15 +351,29 @@ void fillpoly(int numpoints, const int* points) {
         ymax = std::max(ymax, y);
         small = small && -reach <= x && x <= reach && -reach <= y && y <= reach;
     }
+    line_pen pen = current_pen();
+    pen.xor_mode = false;
+    if (small && numpoints == 3 && pen.pattern == 0xffff && pen.thickness == norm_width) {
+        if (const triangle_stamp* st = stamp_of(points)) {
+            const long long x = (long long)points[0] + gfx.view.left, y = (long long)points[1] + gfx.view.top;
+            if (c.left <= x + st->left && x + st->right <= c.right && c.top <= y + st->top &&
+                y + st->bottom <= c.bottom) {
+                put_stamp(*st, x, y, pen.colour);
+                frame_changed = true;
+                return;
+            }
+        }
+    }
+
     const long long y_from = std::max<long long>((long long)ymin + gfx.view.top, c.top);
     const long long y_to = std::min<long long>((long long)ymax + gfx.view.top, c.bottom);
     if (small && numpoints <= few_points)
-        fill_rows_exact(numpoints, points, y_from, y_to, c);
+        fill_rows_exact(
+            numpoints, points, gfx.view.left, gfx.view.top, y_from, y_to, c,
+            [](long long y, long long a, long long b) { fill_screen_span(int(y), int(a), int(b)); });
     else
         fill_rows_real(numpoints, points, y_from, y_to, c);
 
-    line_pen pen = current_pen();
-    pen.xor_mode = false;
     for (int i = 0; i < numpoints; ++i) {
         int j = (i + 1) % numpoints;
         draw_screen_line(

@@ -50,12 +50,6 @@ void walk(std::uint8_t* p, long long r, long long count, unsigned bit, const lin
     }
 }
 
-// One line of thickness 1, in major (u) / minor (v) terms: u1 <= u2 and
-// |v2 - v1| <= u2 - u1.  Step i sets pixel (u1 + i, v1 + sv * k(i)) with
-// k(i) = floor((2 i |dv| + du) / (2 du)), the midpoint rule of Bresenham's
-// line.  The range of i inside the clip rectangle is solved exactly, so
-// clipping never changes which pixels the visible part of a line gets, and
-// the pattern bit of step i is bit 15 - (i mod 16) from the line's start.
 // The first and last step inside the clip rectangle (*ia, *ib) and the minor
 // offset k and error term r at step ia, in integers of type T (wide enough for
 // every product below).
@@ -75,6 +69,36 @@ bool clip_steps(long long du, long long adv, long long kl, long long kh, T* ia, 
         *r = (long long)(n % (T(2) * du));
     }
     return true;
+}
+
+// The solid copy line, the redraw's usual one, walked from its start and from
+// its middle at once: two independent error terms keep the processor busy
+// where one would make it wait.  Step h's offset and error term come from the
+// same midpoint rule as the start's, so the pixels are walk<true, false>'s.
+void solid_two_way(std::uint8_t* p, long long r, long long count, long long i0, long long k0, long long du,
+                   long long adv, const line_steps& s, std::uint8_t colour) {
+    const long long h = count / 2;
+    const long long n = 2 * (i0 + h) * adv + du;
+    const long long kh = du > 0 ? n / s.two_du : 0;
+    long long rh = du > 0 ? n % s.two_du : du;
+    std::uint8_t* q = p + h * s.major + (kh - k0) * s.minor;
+    for (long long j = 0; j < h; ++j) {
+        *p = colour;
+        *q = colour;
+        r += s.two_adv;
+        rh += s.two_adv;
+        if (r >= s.two_du) {
+            r -= s.two_du;
+            p += s.minor;
+        }
+        if (rh >= s.two_du) {
+            rh -= s.two_du;
+            q += s.minor;
+        }
+        p += s.major;
+        q += s.major;
+    }
+    if (count - h > h) *q = colour;
 }
 
 // One line of thickness 1, in major (u) / minor (v) terms: u1 <= u2 and
@@ -116,6 +140,8 @@ void thin_line(long long u1, long long v1, long long u2, long long v2, bool xmaj
     if (pen.pattern == 0xffff) {
         if (pen.xor_mode)
             walk<true, true>(p, r, count, bit, steps, pen);
+        else if (count >= 32 && du < narrow && adv < narrow)
+            solid_two_way(p, r, count, ia, k, du, adv, steps, pen.colour);
         else
             walk<true, false>(p, r, count, bit, steps, pen);
     } else {
@@ -176,6 +202,26 @@ void draw_screen_line(long long x1, long long y1, long long x2, long long y2, co
         thin_line(u1, v1, u2, v2, xmajor, pen, c);
     }
     frame_changed = true;
+}
+
+int solid_line_pixels(int x1, int y1, int x2, int y2, pixel_offset* out) {
+    // draw_screen_line's walk without clipping: from the same end, by the same midpoint rule.
+    long long dx = x2 - x1, dy = y2 - y1;
+    const bool xmajor = std::llabs(dx) >= std::llabs(dy);
+    if (xmajor ? dx < 0 : dy < 0) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const long long u1 = xmajor ? x1 : y1, v1 = xmajor ? y1 : x1;
+    const long long du = (xmajor ? x2 : y2) - u1, dv = (xmajor ? y2 : x2) - v1;
+    const long long adv = dv < 0 ? -dv : dv, sv = dv < 0 ? -1 : 1;
+    for (long long i = 0; i <= du; ++i) {
+        const long long k = du > 0 ? (2 * i * adv + du) / (2 * du) : 0;
+        const long long u = u1 + i, v = v1 + sv * k;
+        out[i] = xmajor ? pixel_offset{std::int8_t(u), std::int8_t(v)}
+                        : pixel_offset{std::int8_t(v), std::int8_t(u)};
+    }
+    return int(du + 1);
 }
 
 void line(int x1, int y1, int x2, int y2) {

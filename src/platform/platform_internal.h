@@ -68,6 +68,19 @@ void draw_screen_line(long long x1, long long y1, long long x2, long long y2, co
 // Fills screen row y from x1 to x2 (already clipped) in the current fill style and colour.
 void fill_screen_span(int y, int x1, int x2);
 
+// One pixel relative to a point.
+struct pixel_offset {
+    std::int8_t dx, dy;
+};
+
+// The pixels that draw_screen_line gives a solid line of thickness 1 from
+// (x1, y1) to (x2, y2) when nothing clips it, relative to (0, 0), into out
+// (room for max(|x2 - x1|, |y2 - y1|) + 1 of them; every coordinate within
+// the int8 range); returns how many.
+int solid_line_pixels(int x1, int y1, int x2, int y2, pixel_offset* out);
+
+void reset_stamp_state();  // areas.cpp: forgets the triangle stamps
+
 // --------------------------------------------------------- generated font tables
 
 extern const std::uint8_t bitmap_font[256][8];  // 8x8 glyphs by 8-bit character, bit 7 leftmost
