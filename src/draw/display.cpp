@@ -75,10 +75,14 @@ void display_graph(graph* g) {
     bool kept = arrows != 0;
     for (node* n = g->nodes; n; n = n->next) {
         if (!n->isin) continue;
-        // The node at the far end of the next line is fetched while this one is drawn.
-        if (n->next) __builtin_prefetch(n->next);
+        // Memory ahead is asked for early: the next node and its first line, and
+        // the far ends of this node's lines, so that their fetches overlap.
+        if (node* m = n->next) {
+            __builtin_prefetch(m->next);
+            __builtin_prefetch(m->children);
+        }
+        for (nodelist* c = n->children; c; c = c->next) __builtin_prefetch(c->node);
         for (nodelist* c = n->children; c; c = c->next) {
-            if (c->next) __builtin_prefetch(c->next->node);
             if (!c->node->isin) continue;
             if (linecolour)
                 setcolor(line_colour_of(c->strength));

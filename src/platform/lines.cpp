@@ -4,7 +4,9 @@
 #include "platform/platform_internal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -101,6 +103,51 @@ void solid_two_way(std::uint8_t* p, long long r, long long count, long long i0, 
     if (count - h > h) *q = colour;
 }
 
+// Bytes 0..m-1 of eight in memory order set, for m = 0..8.
+constexpr std::uint64_t low_bytes(int m) {
+    std::uint64_t mask = 0;
+    for (int b = 0; b < m && b < 8; ++b)
+        mask |= std::uint64_t{0xff} << (std::endian::native == std::endian::little ? 8 * b : 8 * (7 - b));
+    return mask;
+}
+constexpr std::uint64_t run_masks[9] = {low_bytes(0), low_bytes(1), low_bytes(2), low_bytes(3), low_bytes(4),
+                                        low_bytes(5), low_bytes(6), low_bytes(7), low_bytes(8)};
+
+// A solid copy line along x with runs of two pixels or more a row (du >= 2 adv):
+// the pixels of walk<true, false>, a row's run at a time.  A run of m pixels
+// takes m + 1 steps of the error term to leave its row; runs after the first
+// are q or q + 1 long, q = two_du / two_adv.  Runs of up to eight pixels are
+// one masked eight-byte store, where the eight bytes lie inside the frame.
+void solid_runs_along_x(std::uint8_t* p, long long r, long long count, const line_steps& s,
+                        std::uint8_t colour) {
+    const std::uint8_t* const frame_end = &framebuffer[0][0] + sizeof framebuffer;
+    const std::uint64_t colours = colour * 0x0101010101010101ULL;
+    // Pixels in the current row: those j >= 0 with r + j two_adv < two_du.
+    long long m = s.two_adv > 0 ? (s.two_du - r + s.two_adv - 1) / s.two_adv : count;
+    const long long q = s.two_adv > 0 ? s.two_du / s.two_adv : 0;
+    const long long rem = s.two_adv > 0 ? s.two_du % s.two_adv : 0;
+    // Leaving a run of q (or q + 1) pixels moves the error term by these.
+    const long long after_q = q * s.two_adv - s.two_du, after_q1 = after_q + s.two_adv;
+    r += m * s.two_adv - s.two_du;  // the first run may be shorter
+    for (;;) {
+        if (m > count) m = count;
+        if (m <= 8 && p + 8 <= frame_end) {
+            std::uint64_t eight;
+            std::memcpy(&eight, p, 8);
+            eight = (eight & ~run_masks[m]) | (colours & run_masks[m]);
+            std::memcpy(p, &eight, 8);
+        } else {
+            std::memset(p, colour, std::size_t(m));
+        }
+        count -= m;
+        if (count == 0) return;
+        p += m + s.minor;
+        const bool longer = r < rem;
+        m = q + longer;
+        r += longer ? after_q1 : after_q;
+    }
+}
+
 // One line of thickness 1, in major (u) / minor (v) terms: u1 <= u2 and
 // |v2 - v1| <= u2 - u1.  Step i sets pixel (u1 + i, v1 + sv * k(i)) with
 // k(i) = floor((2 i |dv| + du) / (2 du)), the midpoint rule of Bresenham's
@@ -140,6 +187,8 @@ void thin_line(long long u1, long long v1, long long u2, long long v2, bool xmaj
     if (pen.pattern == 0xffff) {
         if (pen.xor_mode)
             walk<true, true>(p, r, count, bit, steps, pen);
+        else if (xmajor && du >= 2 * adv)
+            solid_runs_along_x(p, r, count, steps, pen.colour);
         else if (count >= 32 && du < narrow && adv < narrow)
             solid_two_way(p, r, count, ia, k, du, adv, steps, pen.colour);
         else
