@@ -319,9 +319,11 @@ const triangle_stamp* stamp_of(const int* p) {
 
 // The stamp at screen (x, y), inside the clip rectangle c, with the fill style and the pen's colour.
 void put_stamp(const triangle_stamp& st, long long x, long long y, std::uint8_t colour) {
-    for (int i = 0; i < st.nspans; ++i)
+    const int nspans = st.nspans, npixels = st.npixels;  // the frame's stores cannot change them
+    for (int i = 0; i < nspans; ++i)
         fill_screen_span(int(y + st.spans[i].dy), int(x + st.spans[i].x1), int(x + st.spans[i].x2));
-    for (int i = 0; i < st.npixels; ++i) framebuffer[y + st.pixels[i].dy][x + st.pixels[i].dx] = colour;
+    std::uint8_t* const at = &framebuffer[y][x];
+    for (int i = 0; i < npixels; ++i) at[st.pixels[i].dy * screen_width + st.pixels[i].dx] = colour;
 }
 
 }  // namespace

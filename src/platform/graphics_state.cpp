@@ -35,14 +35,6 @@ constexpr graphics_state start_state = {
     .result = gr_ok,
 };
 
-// The 16-bit patterns of the predefined line styles, bit 15 drawn first.
-constexpr std::uint16_t style_patterns[4] = {
-    0xffff,  // solid
-    0xcccc,  // dotted: 2 on, 2 off
-    0xfc78,  // centre: long dash, gap, short dash, gap
-    0xf8f8,  // dashed: 5 on, 3 off
-};
-
 int colour_number(int c) {
     return c & 15;
 }
@@ -73,12 +65,6 @@ clip_rect current_clip() {
         if (gfx.view.bottom < c.bottom) c.bottom = gfx.view.bottom;
     }
     return c;
-}
-
-line_pen current_pen() {
-    std::uint16_t pattern = gfx.line_style == userbit_line ? std::uint16_t(gfx.line_upattern & 0xffff)
-                                                           : style_patterns[gfx.line_style];
-    return {std::uint8_t(gfx.colour), pattern, gfx.line_thickness, gfx.write_mode == xor_put};
 }
 
 // ---------------------------------------------------------- start and stop

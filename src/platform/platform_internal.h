@@ -58,7 +58,20 @@ struct line_pen {
     int thickness;
     bool xor_mode;
 };
-line_pen current_pen();  // the drawing colour, line style, thickness and write mode
+// The 16-bit patterns of the predefined line styles, bit 15 drawn first.
+constexpr std::uint16_t style_patterns[4] = {
+    0xffff,  // solid
+    0xcccc,  // dotted: 2 on, 2 off
+    0xfc78,  // centre: long dash, gap, short dash, gap
+    0xf8f8,  // dashed: 5 on, 3 off
+};
+
+// The drawing colour, line style, thickness and write mode (inline: every line asks).
+inline line_pen current_pen() {
+    const std::uint16_t pattern = gfx.line_style == userbit_line ? std::uint16_t(gfx.line_upattern & 0xffff)
+                                                                 : style_patterns[gfx.line_style];
+    return {std::uint8_t(gfx.colour), pattern, gfx.line_thickness, gfx.write_mode == xor_put};
+}
 
 // Draws a line between two screen points, both ends included, clipped to c.
 // Each pixel is touched at most once, so exclusive or twice restores the frame.
