@@ -338,9 +338,11 @@ std::string ps_text(graph* g, std::string_view date) {
     fit_rect(vxleft, vxbottom, vxwidth, vxheight, box, rect);
     appendf(out, "/vxfitrect [%.2f %.2f %.2f %.2f] def\n", rect[0], rect[1], rect[2], rect[3]);
     appendf(out, "/%s findfont vxfontsize scalefont setfont\n", fontname);
+    // PostScript's Latin-1 vector has curly quotes at 39 and 96; Latin-1 has the straight ones.
     out +=
         "currentfont dup length dict begin {1 index /FID ne {def} {pop pop} ifelse} forall\n"
-        "/Encoding ISOLatin1Encoding def currentdict end /vxlatin1 exch definefont setfont\n\n";
+        "/Encoding ISOLatin1Encoding 256 array copy dup 39 /quotesingle put dup 96 /grave put def\n"
+        "currentdict end /vxlatin1 exch definefont setfont\n\n";
 
     // 15. The mapping.
     appendf(out, "%% Specifics for this graph\n/vxtx %ld (%s) stringwidth pop sub def\n",

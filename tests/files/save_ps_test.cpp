@@ -214,6 +214,7 @@ const escape_case escape_cases[] = {
     {"\\", "\\\\"},
     {") show (x", "\\) show \\(x"},
     {"%", "%"},
+    {"it's `q`", "it's `q`"},
     {"caf\xe9", "caf\\351"},
     {"\x01x\x1fy\x7f", "\\001x\\037y\\177"},
 };
