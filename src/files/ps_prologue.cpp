@@ -181,10 +181,37 @@ arrowdict begin /mtrx matrix def end
   } if
   vxaddmark
 } def
+% The marks of one axis that can decide the fit for some mark scale from 0
+% to 1 and scale from s0/2 to s0 (every other lies behind one of them there):
+% u lo hi s0 -> u lo hi.
+/vxprune {
+  /vxrs2 exch def /vxrs1 vxrs2 2 div def /vxrh exch def /vxrl exch def /vxru exch def
+  /vxrlo -1e30 def /vxrhi -1e30 def
+  vxru {
+    /vxr exch def
+    vxr 0 ge {vxrs2} {vxrs1} ifelse vxr mul neg vxrlo max /vxrlo exch def
+    vxr 0 ge {vxrs1} {vxrs2} ifelse vxr mul vxrhi max /vxrhi exch def
+  } forall
+  /vxrkeep {
+    /vxi exch def /vxr vxru vxi get def
+    vxrl vxi get vxr 0 ge {vxrs1} {vxrs2} ifelse vxr mul sub vxrlo ge
+    vxrh vxi get vxr 0 ge {vxrs2} {vxrs1} ifelse vxr mul add vxrhi ge or
+  } def
+  /vxrn 0 def
+  0 1 vxru length 1 sub {vxrkeep {/vxrn vxrn 1 add def} if} for
+  vxrn array vxrn array vxrn array /vxrn 0 def
+  0 1 vxru length 1 sub {
+    dup vxrkeep {
+      /vxi exch def
+      3 copy vxrh vxi get vxrn exch put vxrl vxi get vxrn exch put vxru vxi get vxrn exch put
+      /vxrn vxrn 1 add def
+    } {pop} ifelse
+  } for
+} def
 /vxspan {
   /vxsf exch def /vxss exch def /vxsh exch def /vxsl exch def /vxsu exch def
   -1e30 -1e30
-  0 1 vxmn 1 sub {
+  0 1 vxsu length 1 sub {
     /vxi exch def
     exch vxsl vxi get vxsf mul vxsu vxi get vxss mul sub max
     exch vxsh vxi get vxsf mul vxsu vxi get vxss mul add max
@@ -217,6 +244,8 @@ arrowdict begin /mtrx matrix def end
   vxspan vxchi exch sub exch vxclo add exch vxc0 3 1 roll vxclamp
 } def
 /vxfit {
+  vxmux vxmlx vxmhx vxscalex vxprune /vxmhx exch def /vxmlx exch def /vxmux exch def
+  vxmuy vxmly vxmhy vxscaley vxprune /vxmhy exch def /vxmly exch def /vxmuy exch def
   vxmux vxmlx vxmhx vxscalex vxfr vxfl sub vxaxismark
   vxmuy vxmly vxmhy vxscaley vxft vxfb sub vxaxismark min /vxmark exch def
   vxmux vxmlx vxmhx vxscalex vxmark vxfr vxfl sub vxaxisscale /vxsx exch def

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -350,6 +351,41 @@ TEST_F(save_ps_test, ink_stays_inside_the_bounding_box) {
         g->name = "netname_gjy";
         EXPECT_TRUE(ghostscript_clean(picture(g, "fit.ps")));
     }
+}
+
+// The mapping a picture ends with, as Ghostscript computes it: the scales after
+// the fit, the Part's scales from the same names, and the mark scale.
+struct mapping {
+    double scalex, scaley, partx, party, mark;
+};
+
+mapping mapping_of(const std::string& path, const std::string& left_name, const std::string& right_name,
+                   int dx, int dy) {
+    const std::string query = "vxscalex = vxscaley = vxwidth " + std::to_string(dx) + " (" + left_name +
+                              ") stringwidth pop add (" + right_name +
+                              ") stringwidth pop add div = vxheight " + std::to_string(dy) +
+                              " vxfontsize 4 mul add div = vxmark =";
+    const run_result r =
+        run_program({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dNODISPLAY", path, "-c", query});
+    EXPECT_EQ(r.status, 0) << r.err;
+    mapping m{};
+    std::sscanf(r.out.c_str(), "%lf %lf %lf %lf %lf", &m.scalex, &m.scaley, &m.partx, &m.party, &m.mark);
+    return m;
+}
+
+TEST_F(save_ps_test, a_picture_that_fits_keeps_the_mapping_and_one_that_does_not_is_narrowed) {
+    // Names wider than their shapes' reach past the margin: all fits as placed.
+    graph* fits = net("Abcdefghij Klmnopqrst; Abcdefghij@100,100 Klmnopqrst@300,300");
+    const mapping kept = mapping_of(picture(fits, "fits.ps"), "Abcdefghij", "Klmnopqrst", 200, 200);
+    EXPECT_DOUBLE_EQ(kept.scalex, kept.partx);
+    EXPECT_DOUBLE_EQ(kept.scaley, kept.party);
+    EXPECT_EQ(kept.mark, 1);
+    // Short names at the edges of the area: the shapes would cross, so the scale is lowered.
+    graph* wide = net("a b; a@0,0 b@632,451");
+    const mapping narrowed = mapping_of(picture(wide, "wide.ps"), "a", "b", 632, 451);
+    EXPECT_LT(narrowed.scalex, narrowed.partx);
+    EXPECT_GT(narrowed.scalex, narrowed.partx * 0.9);
+    EXPECT_EQ(narrowed.mark, 1);  // the marks keep their print size
 }
 
 // Groups of dark pixels: connected runs, merged while their boxes overlap (a label inside its outline).
