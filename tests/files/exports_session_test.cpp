@@ -24,7 +24,8 @@ std::string choose(int index) {
 }
 
 // Whether every line of expected stands in lines, in this order.
-testing::AssertionResult in_order(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+testing::AssertionResult in_order(const std::vector<std::string>& lines,
+                                  const std::vector<std::string>& expected) {
     std::size_t at = 0;
     for (const std::string& e : expected) {
         while (at < lines.size() && lines[at] != e) ++at;
@@ -43,39 +44,57 @@ class exports_session : public testing::Test {
 TEST_F(exports_session, the_karate_club_in_every_picture) {
     write_file(path("config.vx3"), "colour = y\n");
     write_file(path("karate.vx"), read_file(VEXLO_SOURCE_DIR "/examples/karate.vx"));
-    const std::string hpgl_opts = "key Alt+X\ntype hpglopts\nkey Enter\nkey Enter\n";  // the first of two matches
-    const std::string script = "key Space\nkey s\n"                                       // Save printable
-                               "key o\nscreenshot options.png\n" +
-                               choose(3) + "type y\nkey Enter\n"                          // Encapsulated PS?
-                               "key o\n" +
-                               choose(15) + "type y\nkey Enter\n"                         // Show title?
-                               "key o\n" +
-                               choose(16) + "screenshot title.png\ntype Zachary's karate club\nkey Enter\n"
-                               "key p\nscreenshot eps.png\nkey Enter\n"                   // karate.eps
-                               "key o\n" +
-                               choose(3) + "type n\nkey Enter\n"
-                               "key p\nkey Enter\n" +                                     // karate.ps
-                               hpgl_opts + "screenshot hpgl_options.png\n" + choose(3) + "type 6\nkey Enter\n" +
-                               hpgl_opts + choose(4) + "type 4\nkey Enter\n"
-                               "key h\nkey Enter\n"                                       // karate.hgl
-                               "key g\nkey Enter\nscreenshot gif.png\nkey Space\n"       // karate.gif
-                               "quit\n";
+    const std::string hpgl_opts =
+        "key Alt+X\ntype hpglopts\nkey Enter\nkey Enter\n";  // the first of two matches
+    const std::string script =
+        "key Space\nkey s\n"  // Save printable
+        "key o\nscreenshot options.png\n" +
+        choose(3) +
+        "type y\nkey Enter\n"  // Encapsulated PS?
+        "key o\n" +
+        choose(15) +
+        "type y\nkey Enter\n"  // Show title?
+        "key o\n" +
+        choose(16) +
+        "screenshot title.png\ntype Zachary's karate club\nkey Enter\n"
+        "key p\nscreenshot eps.png\nkey Enter\n"  // karate.eps
+        "key o\n" +
+        choose(3) +
+        "type n\nkey Enter\n"
+        "key p\nkey Enter\n" +  // karate.ps
+        hpgl_opts +
+        "screenshot hpgl_options.png\n" + choose(3) + "type 6\nkey Enter\n" + hpgl_opts + choose(4) +
+        "type 4\nkey Enter\n"
+        "key h\nkey Enter\n"                                 // karate.hgl
+        "key g\nkey Enter\nscreenshot gif.png\nkey Space\n"  // karate.gif
+        "quit\n";
     write_file(path("session.vxs"), script);
-    const std::string command = "cd " + dir_.dir().string() + " && " + VEXLO_BINARY +
-                                " --script session.vxs --transcript transcript.txt karate.vx </dev/null >/dev/null 2>&1";
+    const std::string command =
+        "cd " + dir_.dir().string() + " && " + VEXLO_BINARY +
+        " --script session.vxs --transcript transcript.txt karate.vx </dev/null >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::vector<std::string> lines = read_lines(path("transcript.txt"));
 
-    EXPECT_TRUE(in_order(
-        lines,
-        {"menu: Postscript | Options | GIF | HPGL | HpglOpts", "chose: Encapsulated PS?No",
-         "prompt: Encapsulated PS? (n)", "answer: y", "chose: Show title?No", "prompt: Show title? (n)", "answer: y",
-         "prompt: Title: ", "answer: Zachary's karate club", "prompt: File to save in eps format (default karate.eps):",
-         "chose: Encapsulated PS?Yes", "answer: n", "prompt: File to save in ps format (default karate.ps):",
-         "chose: HpglOpts", "prompt: Width in inches (0 means don't set):  (0.000000): ", "answer: 6",
-         "prompt: Height in inches (0 means don't set):  (0.000000): ", "answer: 4",
-         "prompt: File to save in HP-GL format (default karate.hgl):",
-         "prompt: File to save in GIF format (default karate.gif):"}));
+    EXPECT_TRUE(in_order(lines, {"menu: Postscript | Options | GIF | HPGL | HpglOpts",
+                                 "chose: Encapsulated PS?No",
+                                 "prompt: Encapsulated PS? (n)",
+                                 "answer: y",
+                                 "chose: Show title?No",
+                                 "prompt: Show title? (n)",
+                                 "answer: y",
+                                 "prompt: Title: ",
+                                 "answer: Zachary's karate club",
+                                 "prompt: File to save in eps format (default karate.eps):",
+                                 "chose: Encapsulated PS?Yes",
+                                 "answer: n",
+                                 "prompt: File to save in ps format (default karate.ps):",
+                                 "chose: HpglOpts",
+                                 "prompt: Width in inches (0 means don't set):  (0.000000): ",
+                                 "answer: 6",
+                                 "prompt: Height in inches (0 means don't set):  (0.000000): ",
+                                 "answer: 4",
+                                 "prompt: File to save in HP-GL format (default karate.hgl):",
+                                 "prompt: File to save in GIF format (default karate.gif):"}));
     for (const std::string& l : lines) EXPECT_FALSE(l.starts_with("dialog: Cannot")) << l;
 
     // The EPS picture with its title, and the page.
@@ -105,8 +124,8 @@ TEST_F(exports_session, the_karate_club_in_every_picture) {
     const auto matches_at = [&](int ox, int oy) {
         for (int y = 0; y < gif.height; ++y)
             for (int x = 0; x < gif.width; ++x)
-                if (screen[static_cast<std::size_t>(graph_top + oy + y) * screen_width + graph_left + ox + x] !=
-                    gif.pixels[static_cast<std::size_t>(y) * gif.width + x])
+                if (screen[static_cast<std::size_t>(graph_top + oy + y) * screen_width + graph_left + ox +
+                           x] != gif.pixels[static_cast<std::size_t>(y) * gif.width + x])
                     return false;
         return true;
     };
@@ -117,11 +136,12 @@ TEST_F(exports_session, the_karate_club_in_every_picture) {
     EXPECT_EQ(places, 1);
     for (const int p : gif.pixels)
         if (std::find(used.begin(), used.end(), p) == used.end()) used.push_back(p);
-    EXPECT_TRUE(in_order(lines, {"status: Please wait: making a GIF file of the graph (size " +
-                                     std::to_string(gif.width - 1) + " by " + std::to_string(gif.height - 1) + ")",
-                                 "status: " + std::to_string(used.size()) + " colours used in a " +
-                                     std::to_string(gif.width - 1) + "x" + std::to_string(gif.height - 1) +
-                                     " image. (hit a key to continue)"}));
+    EXPECT_TRUE(in_order(
+        lines,
+        {"status: Please wait: making a GIF file of the graph (size " + std::to_string(gif.width - 1) +
+             " by " + std::to_string(gif.height - 1) + ")",
+         "status: " + std::to_string(used.size()) + " colours used in a " + std::to_string(gif.width - 1) +
+             "x" + std::to_string(gif.height - 1) + " image. (hit a key to continue)"}));
 }
 
 }  // namespace

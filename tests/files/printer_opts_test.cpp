@@ -36,12 +36,13 @@ TEST_F(printer_opts, the_postscript_rows_and_their_values_in_order) {
     set_text_buffer(titlespace, "");
     feed("key Esc");
     set_ps_opts();
-    EXPECT_EQ(first_dialog(),
-              "dialog: Choose an option to set | Cancel | Alphabetize nodes?No | Save names as on screen?No | "
-              "Encapsulated PS?No | Landscape?No | Font size: 12 | Font margin: 3 | Line width: 0.500000 | "
-              "Dotted lines?No | Use colour?No | Width in inches: 5.000000 | Height in inches: 5.000000 | "
-              "Preserve aspect ratio?No | Left of picture on paper: 1.000000 | "
-              "Bottom of picture on paper: 1.000000 | Show title?No | Title:  | Show file name?No");
+    EXPECT_EQ(
+        first_dialog(),
+        "dialog: Choose an option to set | Cancel | Alphabetize nodes?No | Save names as on screen?No | "
+        "Encapsulated PS?No | Landscape?No | Font size: 12 | Font margin: 3 | Line width: 0.500000 | "
+        "Dotted lines?No | Use colour?No | Width in inches: 5.000000 | Height in inches: 5.000000 | "
+        "Preserve aspect ratio?No | Left of picture on paper: 1.000000 | "
+        "Bottom of picture on paper: 1.000000 | Show title?No | Title:  | Show file name?No");
 }
 
 TEST_F(printer_opts, the_hpgl_rows_and_their_values_in_order) {
@@ -49,10 +50,11 @@ TEST_F(printer_opts, the_hpgl_rows_and_their_values_in_order) {
     colour = 1;
     feed("key Esc");
     set_hpg_opts();
-    EXPECT_EQ(first_dialog(),
-              "dialog: Choose an option to set | Cancel | Font size: 10 | Use colour?Yes | "
-              "Width in inches (0 means don't set): 0.000000 | Height in inches (0 means don't set): 0.000000 | "
-              "Show title?No | Title:  | Show file name?No | Smoothing angle: 5");
+    EXPECT_EQ(
+        first_dialog(),
+        "dialog: Choose an option to set | Cancel | Font size: 10 | Use colour?Yes | "
+        "Width in inches (0 means don't set): 0.000000 | Height in inches (0 means don't set): 0.000000 | "
+        "Show title?No | Title:  | Show file name?No | Smoothing angle: 5");
 }
 
 TEST_F(printer_opts, a_title_set_in_one_dialog_shows_in_the_other) {
