@@ -104,9 +104,10 @@ graph* build_graph(const vx_network& net);
 // is appended.  A 17th value is not stored: the status line warns and 0 is returned.
 int find_or_add_field(int field, std::string_view val, graph* g);
 
-// Asks "How should I make node coordinates?" and places the nodes of current_graph:
-// "Circle" (and a cancelled question) and "Random" as the Display menu does; "MDS"
-// and "Anneal" on a circle until those layouts exist.  Returns 1 once placed.
+// Asks "How should I make node coordinates?" and places the nodes of current_graph
+// as the Display menu's layouts do: "MDS", "Anneal" (the default), "Circle" (and a
+// cancelled question) or "Random".  Returns 1 once placed, 0 when the scaling
+// placed nothing (the reader then asks again).
 int choose_coords();
 
 // Reads the native file `name` into a new graph.  On success the new graph is

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "draw/draw.h"
+#include "layout/layout.h"
 #include "ui/dialog.h"
 #include "ui/settings.h"
 #include "ui/status.h"
@@ -125,10 +126,11 @@ int find_or_add_field(int field, std::string_view val, graph* g) {
 int choose_coords() {
     const char* labels[] = {"MDS", "Anneal", "Circle", "Random"};
     switch (dialog_box("How should I make node coordinates?", labels, 4, nullptr, 1)) {
-        // The MDS and annealing layouts are not built yet: until they are, both
-        // place the nodes on a circle, as a cancelled question does.
         case 0:
+            return mds_layout();  // refused (no memory, only isolates): the question comes again
         case 1:
+            do_anneal();
+            return 1;
         case 2:
         case -1:
             do_circle();

@@ -10,6 +10,7 @@
 #include "draw/draw.h"
 #include "files/files.h"
 #include "interact/interact.h"
+#include "layout/layout.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "ui/dialog.h"
@@ -65,7 +66,7 @@ void close_pressed() {
 const keydef keydefs[keydef_count] = {
     {1, "Arrows: on", nullptr},
     {4, "Dos", nullptr},
-    {5, nullptr, nullptr /* do_energy */},
+    {5, nullptr, do_energy},
     {6, "File menu", nullptr},
     {8, nullptr, do_home},
     {9, "Isolates (y)", nullptr},
@@ -76,7 +77,7 @@ const keydef keydefs[keydef_count] = {
     {1030, "Anneal", nullptr},
     {1046, nullptr, do_centre},
     {1032, "Dos", nullptr},
-    {1033, nullptr, nullptr /* do_fill */},
+    {1033, nullptr, do_fill},
     {1035, nullptr, do_home},
     {1036, "Jiggle", nullptr},
     {1038, "Smart", nullptr},

@@ -12,6 +12,7 @@
 #include "edit/edit.h"
 #include "files/files.h"
 #include "interact/interact.h"
+#include "layout/layout.h"
 #include "measures/measures.h"
 #include "shell/shell.h"
 #include "ui/settings.h"
@@ -97,11 +98,11 @@ menu_item orient_items[] = {
 menu_item layout_items[] = {
     {"User", nullptr, do_user, "Use user-supplied coordinates", nullptr},
     {"Circle", nullptr, do_circle, "Arrange nodes on a circle", nullptr},
-    {"MDS", nullptr, nullptr /* do_mds */, "Arrange nodes with multidimensional scaling", nullptr},
+    {"MDS", nullptr, do_mds, "Arrange nodes with multidimensional scaling", nullptr},
     {"Random", nullptr, do_rand, "Arrange nodes randomly", nullptr},
-    {"Anneal", nullptr, nullptr /* do_anneal */, "Use a simulated annealing algorithm", nullptr},
-    {"Settings", nullptr, nullptr /* do_aset */, "Set the twiddle factors for annealing", nullptr},
-    {"Jiggle", nullptr, nullptr /* do_jiggle */, "Jiggle the nodes a bit", nullptr},
+    {"Anneal", nullptr, do_anneal, "Use a simulated annealing algorithm", nullptr},
+    {"Settings", nullptr, do_aset, "Set the twiddle factors for annealing", nullptr},
+    {"Jiggle", nullptr, do_jiggle, "Jiggle the nodes a bit", nullptr},
 };
 
 menu_item style_items[] = {

@@ -6,6 +6,7 @@
 #include "edit/edit.h"
 #include "files/files.h"
 #include "interact/interact.h"
+#include "layout/layout.h"
 #include "measures/measures.h"
 #include "model/model.h"
 #include "platform/platform.h"
@@ -35,6 +36,7 @@ void reset_program_state() {
     reset_draw_state();
     reset_load_state();
     reset_gif_state();
+    reset_layout_state();
     reset_startup_state();
     reset_edit_state();
     reset_menu_state();

@@ -62,6 +62,7 @@ void do_quit();   // "Really quit?"; on Yes releases the network (asking to save
 void do_dos();    // runs the user's shell in the terminal Vexlo was started from, then shows the window again
 void do_about();  // the about box: left standing during start-up, with an "ok" button afterwards
 void nyi();       // notice "Sorry, this function is not yet implemented."
+void do_fill();   // Alt+F: "Fill pattern: " asks for the drawing area's fill, 0-9; redraws on a change
 
 // The end of Quit without its question: releases the current graph (which asks
 // to save a changed one), closes the screen and ends the program with status 0.

@@ -150,7 +150,7 @@ TEST_F(read_vx_file, reads_the_karate_club_and_replaces_the_network) {
 }
 
 TEST_F(read_vx_file, a_file_without_coordinates_asks_how_to_place_the_nodes) {
-    feed("key Enter");  // the default, "Anneal", which places them on a circle for now
+    feed("key C\nkey Enter");  // "Circle"
     const std::string name = fixture("numbered_without_coordinates.vx");
     graph* g = read_vx(name.c_str(), 1);
     ASSERT_NE(g, nullptr);

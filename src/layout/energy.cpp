@@ -1,0 +1,339 @@
+// The layout energy: the geometric tests (distance, line_cross, edge_cross,
+// label_hits_node, edge_distance), the energy of the whole drawing and its
+// change for one move, both on the flat arrays, and the Ctrl+E command.
+// Writes dist_ttl.
+#include "layout/layout.h"
+
+#include <algorithm>
+#include <new>
+
+#include "layout/layout_internal.h"
+#include "model/model.h"
+#include "ui/options.h"
+#include "ui/status.h"
+
+float dist_ttl = 0;
+
+namespace {
+
+using i64 = std::int64_t;
+
+// The squared length of (dx, dy): each difference made a float, squared and
+// added in single precision; 1 for a point on itself.
+float sq_length(i64 dx, i64 dy) {
+    const float fx = static_cast<float>(dx), fy = static_cast<float>(dy);
+    const float d = fx * fx + fy * fy;
+    return d == 0 ? 1.0f : d;
+}
+
+// line_cross with the differences taken in 64 bits, so box sides far out can't overflow.
+int cross(i64 x1, i64 y1, i64 x2, i64 y2, i64 x3, i64 y3, i64 x4, i64 y4) {
+    if (std::max(x1, x2) < std::min(x3, x4) || std::min(x1, x2) > std::max(x3, x4)) return 0;
+    if (std::max(y1, y2) < std::min(y3, y4) || std::min(y1, y2) > std::max(y3, y4)) return 0;
+    float a, b;
+    if (x1 == x2) {
+        a = static_cast<float>(x3 - x1);
+        b = static_cast<float>(x4 - x1);
+    } else if (y1 == y2) {
+        a = static_cast<float>(y3 - y1);
+        b = static_cast<float>(y4 - y1);
+    } else {
+        // Products in double: the side of a point is exact for any position on screen.
+        const double ex = static_cast<double>(x2 - x1), ey = static_cast<double>(y2 - y1);
+        a = static_cast<float>(static_cast<double>(x3 - x1) * ey - static_cast<double>(y3 - y1) * ex);
+        b = static_cast<float>(static_cast<double>(x4 - x1) * ey - static_cast<double>(y4 - y1) * ex);
+    }
+    return (a > 0 && b < 0) || (a < 0 && b > 0);
+}
+
+// Whether the line (x1, y1)-(x2, y2) crosses a side of the box of half-extents
+// w, h centred at (x, y): top, right, bottom, left, each side given first.
+int box_hit(i64 x, i64 y, i64 w, i64 h, i64 x1, i64 y1, i64 x2, i64 y2) {
+    return cross(x - w, y - h, x + w, y - h, x1, y1, x2, y2) ||
+           cross(x + w, y - h, x + w, y + h, x1, y1, x2, y2) ||
+           cross(x + w, y + h, x - w, y + h, x1, y1, x2, y2) ||
+           cross(x - w, y + h, x - w, y - h, x1, y1, x2, y2);
+}
+
+// edge_distance.  The numerator is formed in double from the integer
+// differences, so it is the exact integer wherever a 32-bit one would be.
+float segment_distance(i64 x1, i64 y1, i64 x2, i64 y2, i64 x3, i64 y3) {
+    const double num = static_cast<double>(x1 - x2) * static_cast<double>(x3 - x2) +
+                       static_cast<double>(y1 - y2) * static_cast<double>(y3 - y2);
+    const float lambda = static_cast<float>(num) / sq_length(x1 - x2, y1 - y2);
+    i64 nx, ny;
+    if (lambda < 0) {
+        nx = x2;
+        ny = y2;
+    } else if (lambda > 1) {
+        nx = x1;
+        ny = y1;
+    } else {
+        nx = static_cast<i64>(static_cast<float>(x2) + lambda * static_cast<float>(x1 - x2));
+        ny = static_cast<i64>(static_cast<float>(y2) + lambda * static_cast<float>(y1 - y2));
+    }
+    return sq_length(x3 - nx, y3 - ny);
+}
+
+// ---------------------------------------------------------------- lanes
+//
+// The vector forms of the terms follow the scalar ones operation by operation
+// (positions are exact floats), so each lane holds exactly the scalar's term.
+
+const lane_f lane_one = lane_f{} + 1.0f;
+
+lane_d widen(lane_f v) {
+    return __builtin_convertvector(v, lane_d);
+}
+
+// The squared lengths (dx, dy), 1 where 0.
+lane_f lane_sq_length(lane_f dx, lane_f dy) {
+    const lane_f d = dx * dx + dy * dy;
+    return select(d == 0, lane_one, d);
+}
+
+// weight / edge_distance(line l + k, q) in lane k, for the lines of the block at l.
+lane_f edge_terms(const layout_arrays& a, int l, float qx, float qy, float weight) {
+    const lane_f x1 = load_f(&a.ax[l]), y1 = load_f(&a.ay[l]);
+    const lane_f x2 = load_f(&a.bx[l]), y2 = load_f(&a.by[l]);
+    const lane_f dx12 = x1 - x2, dy12 = y1 - y2;
+    const lane_d x2d = widen(x2), y2d = widen(y2);
+    const lane_d num =
+        widen(dx12) * (static_cast<double>(qx) - x2d) + widen(dy12) * (static_cast<double>(qy) - y2d);
+    const lane_f lambda = __builtin_convertvector(num, lane_f) / load_f(&a.len[l]);
+    const lane_i below = lambda<0, above = lambda> 1;
+    // Within the segment the nearest point is truncated toward zero, as the scalar
+    // form does; the lanes outside it take an end instead.
+    const lane_f inside = select(below | above, lane_f{}, lambda);
+    const lane_f tx = __builtin_convertvector(__builtin_convertvector(x2 + inside * dx12, lane_i), lane_f);
+    const lane_f ty = __builtin_convertvector(__builtin_convertvector(y2 + inside * dy12, lane_i), lane_f);
+    const lane_f nx = select(below, x2, select(above, x1, tx));
+    const lane_f ny = select(below, y2, select(above, y1, ty));
+    return weight / lane_sq_length(qx - nx, qy - ny);
+}
+
+// The lines of the block at l that end at neither node `a_end` nor `b_end` (nor are padding).
+lane_i lines_apart(const layout_arrays& a, int l, int a_end, int b_end) {
+    const lane_i f = load_i(&a.from[l]), t = load_i(&a.to[l]);
+    return (f != a_end) & (t != a_end) & (f != b_end) & (t != b_end) & (f >= 0);
+}
+
+// The repulsion weight R of each node of the block at i against a node of type t.
+lane_f repulsion_weights(const layout_arrays& a, int i, std::int32_t t) {
+    const lane_f r_other = lane_f{} + node_dist;
+    if (type_dist == 0) return r_other;
+    const lane_f r_same = lane_f{} + (node_dist - type_dist);
+    return select(load_i(&a.type[i]) == t, r_same, r_other);
+}
+
+// R / d(node, (qx, qy)) for the nodes of the block at i.
+lane_f repulsion_terms(const layout_arrays& a, int i, lane_f r, float qx, float qy) {
+    return r / lane_sq_length(load_f(&a.fx[i]) - qx, load_f(&a.fy[i]) - qy);
+}
+
+// The length and spread change of one line of the moved node whose other end is at (ex, ey).
+void length_change(i64 ox, i64 oy, i64 nx, i64 ny, i64 ex, i64 ey, float n_nodes, bool spread, float* total,
+                   float* d_len, float* d_var) {
+    const float o = sq_length(ox - ex, oy - ey);
+    const float n = sq_length(nx - ex, ny - ey);
+    const float delta = n - o;
+    if (spread) *d_var += delta * ((n + o) - (delta + 2 * *total) / n_nodes);
+    *total += delta;
+    *d_len += delta;
+}
+
+// line_cross(new, e, line) - line_cross(old, e, line) summed over the lines
+// that `skip` allows (null: all of them).
+template <class Skip>
+i64 crossing_change(const layout_arrays& a, i64 ox, i64 oy, i64 nx, i64 ny, i64 ex, i64 ey, Skip skip) {
+    i64 d = 0;
+    for (int l = 0; l < a.m; ++l) {
+        if (skip(l)) continue;
+        const i64 ux = a.x[a.from[l]], uy = a.y[a.from[l]], wx = a.x[a.to[l]], wy = a.y[a.to[l]];
+        d += cross(nx, ny, ex, ey, ux, uy, wx, wy) - cross(ox, oy, ex, ey, ux, uy, wx, wy);
+    }
+    return d;
+}
+
+}  // namespace
+
+float distance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    return sq_length(static_cast<i64>(x1) - x2, static_cast<i64>(y1) - y2);
+}
+
+int line_cross(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+               std::int32_t y3, std::int32_t x4, std::int32_t y4) {
+    return cross(x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+int edge_cross(const node* a, const node* b, const node* c, const node* d) {
+    if (a == c || a == d || b == c || b == d) return 0;
+    return cross(a->x, a->y, b->x, b->y, c->x, c->y, d->x, d->y);
+}
+
+int label_hits_node(const node* n, std::int32_t x, std::int32_t y, const node* e1, const node* e2) {
+    return box_hit(x, y, n->width(), n->height(), e1->x, e1->y, e2->x, e2->y);
+}
+
+int edge_hits_node(const node* n, const node* e1, const node* e2) {
+    return label_hits_node(n, n->x, n->y, e1, e2);
+}
+
+float edge_distance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+                    std::int32_t y3) {
+    return segment_distance(x1, y1, x2, y2, x3, y3);
+}
+
+// ---------------------------------------------------------- on the arrays
+
+float arrays_energy(const layout_arrays& a) {
+    const bool crossings = edge_cross_weight != 0, hits = node_cross_weight != 0, near_lines = edge_dist != 0;
+    float energy = 0;  // terms 1 and 2
+    float total = 0, squares = 0;
+    i64 crossed = 0, hit = 0;
+    for (int u = 0; u < a.n; ++u) {
+        for (int l = a.out_first[u]; l < a.out_first[u + 1]; ++l) {
+            total += a.len[l];
+            squares += a.len[l] * a.len[l];
+            if (!crossings) continue;
+            const int e = a.to[l];
+            for (int f = a.out_first[u + 1]; f < a.m; ++f) {
+                const int c = a.from[f], d = a.to[f];
+                if (u == c || u == d || e == c || e == d) continue;  // lines sharing a node
+                crossed += cross(a.x[u], a.y[u], a.x[e], a.y[e], a.x[c], a.y[c], a.x[d], a.y[d]);
+            }
+        }
+        if (hits || near_lines) {
+            if (near_lines) {
+                lane_f sum{};
+                for (int l = 0; l < a.m; l += lanes)
+                    sum += select(lines_apart(a, l, u, u), edge_terms(a, l, a.fx[u], a.fy[u], edge_dist),
+                                  lane_f{});
+                energy += lane_sum(sum);
+            }
+            if (hits)
+                for (int l = 0; l < a.m; ++l)
+                    if (a.from[l] != u && a.to[l] != u)
+                        hit += box_hit(a.x[u], a.y[u], a.w[u], a.h[u], a.x[a.from[l]], a.y[a.from[l]],
+                                       a.x[a.to[l]], a.y[a.to[l]]);
+        }
+        const lane_f r = repulsion_weights(a, 0, a.type[u]);
+        lane_f sum{};
+        for (int v = (u + 1) / lanes * lanes; v < a.n; v += lanes) {
+            const lane_i later = (load_i(&a.index[v]) > u) & (load_i(&a.index[v]) < a.n);
+            const lane_f rv = type_dist == 0 ? r : repulsion_weights(a, v, a.type[u]);
+            sum += select(later, repulsion_terms(a, v, rv, a.fx[u], a.fy[u]), lane_f{});
+        }
+        energy += lane_sum(sum);
+    }
+    dist_ttl = total;
+    if (edge_weight != 0) energy += edge_weight * total;
+    if (var_weight != 0 && a.n > 0)
+        energy += var_weight * (squares - total * total / static_cast<float>(a.n));
+    if (crossings) energy += edge_cross_weight * static_cast<float>(crossed);
+    if (hits) energy += node_cross_weight * static_cast<float>(hit);
+    return energy;
+}
+
+float repulsion_change(const layout_arrays& a, int moved, std::int32_t newx, std::int32_t newy) {
+    const float nx = static_cast<float>(newx), ny = static_cast<float>(newy);
+    const float ox = a.fx[moved], oy = a.fy[moved];
+    const std::int32_t t = a.type[moved];
+    const lane_f r = repulsion_weights(a, 0, t);
+    lane_f sum{};
+    for (int i = 0; i < a.n; i += lanes) {
+        const lane_i idx = load_i(&a.index[i]);
+        const lane_f ri = type_dist == 0 ? r : repulsion_weights(a, i, t);
+        const lane_f change = repulsion_terms(a, i, ri, nx, ny) - repulsion_terms(a, i, ri, ox, oy);
+        sum += select((idx != moved) & (idx < a.n), change, lane_f{});
+    }
+    return lane_sum(sum);
+}
+
+float arrays_energy_change(const layout_arrays& a, int moved, std::int32_t newx, std::int32_t newy) {
+    const bool crossings = edge_cross_weight != 0, hits = node_cross_weight != 0, near_lines = edge_dist != 0;
+    const bool spread = var_weight != 0;
+    const i64 ox = a.x[moved], oy = a.y[moved], nx = newx, ny = newy;
+    const float n_nodes = static_cast<float>(a.n);
+    float total = dist_ttl, d_len = 0, d_var = 0;
+    i64 d_cross = 0;
+
+    // Lines from the moved node; pairs with a line ending at it are not tested.
+    for (int l = a.out_first[moved]; l < a.out_first[moved + 1]; ++l) {
+        const int c = a.to[l];
+        length_change(ox, oy, nx, ny, a.x[c], a.y[c], n_nodes, spread, &total, &d_len, &d_var);
+        if (crossings && c != moved)
+            d_cross +=
+                crossing_change(a, ox, oy, nx, ny, a.x[c], a.y[c], [&](int f) { return a.to[f] == moved; });
+    }
+    // Lines to the moved node, in its parents' order; every pair is tested.
+    for (int k = a.in_first[moved]; k < a.in_first[moved + 1]; ++k) {
+        const int p = a.in[k];
+        length_change(ox, oy, nx, ny, a.x[p], a.y[p], n_nodes, spread, &total, &d_len, &d_var);
+        if (crossings)
+            d_cross += crossing_change(a, ox, oy, nx, ny, a.x[p], a.y[p], [](int) { return false; });
+    }
+    float change = 0;
+    if (edge_weight != 0) change += d_len * edge_weight;
+    if (spread) change += d_var * var_weight;
+    if (crossings) change += static_cast<float>(d_cross) * edge_cross_weight;
+
+    // The moved node against the lines of the others.
+    if (near_lines) {
+        const float fnx = static_cast<float>(newx), fny = static_cast<float>(newy);
+        const float fox = a.fx[moved], foy = a.fy[moved];
+        lane_f sum{};
+        for (int l = 0; l < a.m; l += lanes) {
+            const lane_f d = edge_terms(a, l, fnx, fny, edge_dist) - edge_terms(a, l, fox, foy, edge_dist);
+            sum += select(lines_apart(a, l, moved, moved), d, lane_f{});
+        }
+        change += lane_sum(sum);
+    }
+    if (hits) {
+        i64 d_hit = 0;
+        const i64 w = a.w[moved], h = a.h[moved];
+        for (int l = 0; l < a.m; ++l) {
+            if (a.from[l] == moved || a.to[l] == moved) continue;
+            const i64 ux = a.x[a.from[l]], uy = a.y[a.from[l]], wx = a.x[a.to[l]], wy = a.y[a.to[l]];
+            d_hit += box_hit(nx, ny, w, h, ux, uy, wx, wy) - box_hit(ox, oy, w, h, ux, uy, wx, wy);
+        }
+        change += static_cast<float>(d_hit) * node_cross_weight;
+    }
+    change += repulsion_change(a, moved, newx, newy);
+    dist_ttl = total;
+    return change;
+}
+
+// ---------------------------------------------------------- on the graph
+
+float initial_energy() {
+    layout_arrays a;
+    build_arrays(current_graph, a, node_cross_weight != 0);
+    return arrays_energy(a);
+}
+
+float energy_change(node* moved, std::int32_t newx, std::int32_t newy) {
+    layout_arrays a;
+    build_arrays(current_graph, a, false);
+    const auto at = std::find(a.nodes.begin(), a.nodes.end(), moved);
+    if (at == a.nodes.end()) return 0;  // a hidden node has no terms
+    const int i = static_cast<int>(at - a.nodes.begin());
+    if (node_cross_weight != 0) {
+        a.w[i] = moved->width();
+        a.h[i] = moved->height();
+    }
+    return arrays_energy_change(a, i, newx, newy);
+}
+
+void do_energy() {
+    float e = 0;
+    try {
+        e = initial_energy();
+    } catch (const std::bad_alloc&) {
+        barmsg("Not enough space");
+        wait_for_key();
+        return;
+    }
+    barmsg("Layout energy is " + fixed_text(e) + ". (Hit any key)");
+    wait_for_key();
+}
