@@ -11,6 +11,10 @@
 
 namespace {
 
+bool within_small(std::int32_t v) {
+    return v >= -small_limit && v <= small_limit;
+}
+
 int padded(int count) {
     return (count + lanes - 1) / lanes * lanes;
 }
@@ -44,6 +48,7 @@ void build_arrays(graph* g, layout_arrays& a, bool extents) {
         a.y[i] = v->y;
         a.fx[i] = static_cast<float>(v->x);
         a.fy[i] = static_cast<float>(v->y);
+        a.small = a.small && within_small(v->x) && within_small(v->y);
         a.type[i] = v->type[cf];
         if (extents) {
             a.w[i] = v->width();
@@ -76,17 +81,17 @@ void build_arrays(graph* g, layout_arrays& a, bool extents) {
     const int mp = padded(a.m);
     a.from.resize(mp, -1);
     a.to.resize(mp, -1);
-    a.ax.assign(mp, 0);
-    a.ay.assign(mp, 0);
     a.bx.assign(mp, 0);
     a.by.assign(mp, 0);
+    a.ex.assign(mp, 0);
+    a.ey.assign(mp, 0);
     a.len.assign(mp, 1);
     for (int l = 0; l < a.m; ++l) {
         const int f = a.from[l], t = a.to[l];
-        a.ax[l] = a.fx[f];
-        a.ay[l] = a.fy[f];
         a.bx[l] = a.fx[t];
         a.by[l] = a.fy[t];
+        a.ex[l] = a.fx[f] - a.fx[t];
+        a.ey[l] = a.fy[f] - a.fy[t];
         a.len[l] = distance(a.x[f], a.y[f], a.x[t], a.y[t]);
     }
 
@@ -113,6 +118,7 @@ void write_back(const layout_arrays& a) {
 }
 
 void move_node(layout_arrays& a, int i, std::int32_t x, std::int32_t y) {
+    a.small = a.small && within_small(x) && within_small(y);
     a.x[i] = x;
     a.y[i] = y;
     a.fx[i] = static_cast<float>(x);
@@ -120,10 +126,10 @@ void move_node(layout_arrays& a, int i, std::int32_t x, std::int32_t y) {
     for (int k = a.touching_first[i]; k < a.touching_first[i + 1]; ++k) {
         const int l = a.touching[k];
         const int f = a.from[l], t = a.to[l];
-        a.ax[l] = a.fx[f];
-        a.ay[l] = a.fy[f];
         a.bx[l] = a.fx[t];
         a.by[l] = a.fy[t];
+        a.ex[l] = a.fx[f] - a.fx[t];
+        a.ey[l] = a.fy[f] - a.fy[t];
         a.len[l] = distance(a.x[f], a.y[f], a.x[t], a.y[t]);
     }
 }

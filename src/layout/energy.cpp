@@ -86,36 +86,38 @@ lane_d widen(lane_f v) {
     return __builtin_convertvector(v, lane_d);
 }
 
-// The squared lengths (dx, dy), 1 where 0.
-lane_f lane_sq_length(lane_f dx, lane_f dy) {
-    const lane_f d = dx * dx + dy * dy;
-    return select(d == 0, lane_one, d);
+// The squared lengths (dx, dy), 1 where 0 (squares of whole numbers are 0 or at least 1).
+[[gnu::always_inline]] inline lane_f lane_sq_length(lane_f dx, lane_f dy) {
+    return lane_max(dx * dx + dy * dy, lane_one);
 }
 
-// weight / edge_distance(line l + k, q) in lane k, for the lines of the block at l.
-lane_f edge_terms(const layout_arrays& a, int l, float qx, float qy, float weight) {
-    const lane_f x1 = load_f(&a.ax[l]), y1 = load_f(&a.ay[l]);
-    const lane_f x2 = load_f(&a.bx[l]), y2 = load_f(&a.by[l]);
-    const lane_f dx12 = x1 - x2, dy12 = y1 - y2;
-    const lane_d x2d = widen(x2), y2d = widen(y2);
-    const lane_d num =
-        widen(dx12) * (static_cast<double>(qx) - x2d) + widen(dy12) * (static_cast<double>(qy) - y2d);
-    const lane_f lambda = __builtin_convertvector(num, lane_f) / load_f(&a.len[l]);
-    const lane_i below = lambda<0, above = lambda> 1;
-    // Within the segment the nearest point is truncated toward zero, as the scalar
-    // form does; the lanes outside it take an end instead.
-    const lane_f inside = select(below | above, lane_f{}, lambda);
-    const lane_f tx = __builtin_convertvector(__builtin_convertvector(x2 + inside * dx12, lane_i), lane_f);
-    const lane_f ty = __builtin_convertvector(__builtin_convertvector(y2 + inside * dy12, lane_i), lane_f);
-    const lane_f nx = select(below, x2, select(above, x1, tx));
-    const lane_f ny = select(below, y2, select(above, y1, ty));
-    return weight / lane_sq_length(qx - nx, qy - ny);
+// edge_distance(line l + k, q) in lane k, for the lines of the block at l
+// (end x2, y2 and start less end dx, dy loaded).  Small: every position lies
+// within +-small_limit, so that the numerator's products and their sum are
+// exact in single precision; otherwise they are formed in double, exact for
+// any position in float's exact range.
+template <bool Small>
+[[gnu::always_inline]] inline lane_f segment_distances(lane_f x2, lane_f y2, lane_f dx, lane_f dy, lane_f len,
+                                                       float qx, float qy) {
+    lane_f num;
+    if constexpr (Small) {
+        num = dx * (qx - x2) + dy * (qy - y2);
+    } else {
+        const lane_d wide = widen(dx) * (static_cast<double>(qx) - widen(x2)) +
+                            widen(dy) * (static_cast<double>(qy) - widen(y2));
+        num = __builtin_convertvector(wide, lane_f);
+    }
+    // Before the segment the nearest point is its end (x2 + 0 dx), beyond it its
+    // start (x2 + 1 dx, exactly x1); within it the point is truncated toward
+    // zero, as the scalar form does.
+    const lane_f t = lane_min(lane_max(num / len, lane_f{}), lane_one);
+    const lane_f nx = __builtin_convertvector(__builtin_convertvector(x2 + t * dx, lane_i), lane_f);
+    const lane_f ny = __builtin_convertvector(__builtin_convertvector(y2 + t * dy, lane_i), lane_f);
+    return lane_sq_length(qx - nx, qy - ny);
 }
 
-// The lines of the block at l that end at neither node `a_end` nor `b_end` (nor are padding).
-lane_i lines_apart(const layout_arrays& a, int l, int a_end, int b_end) {
-    const lane_i f = load_i(&a.from[l]), t = load_i(&a.to[l]);
-    return (f != a_end) & (t != a_end) & (f != b_end) & (t != b_end) & (f >= 0);
+bool within_small(std::int32_t v) {
+    return v >= -small_limit && v <= small_limit;
 }
 
 // The repulsion weight R of each node of the block at i against a node of type t.
@@ -153,6 +155,56 @@ i64 crossing_change(const layout_arrays& a, i64 ox, i64 oy, i64 nx, i64 ny, i64 
         d += cross(nx, ny, ex, ey, ux, uy, wx, wy) - cross(ox, oy, ex, ey, ux, uy, wx, wy);
     }
     return d;
+}
+
+// The lines of the block at l that are no padding.
+[[gnu::always_inline]] inline lane_i real_lines(const layout_arrays& a, int l) {
+    return load_i(&a.from[l]) >= 0;
+}
+
+// The lines of the block at l that do not end at node u.
+[[gnu::always_inline]] inline lane_i lines_apart(const layout_arrays& a, int l, int u) {
+    return ~((load_i(&a.from[l]) == u) | (load_i(&a.to[l]) == u));
+}
+
+// Term 2 for node u: edge_dist / edge_distance over the lines not ending at u.
+template <bool Small>
+float line_repulsion(const layout_arrays& a, int u) {
+    const float qx = a.fx[u], qy = a.fy[u];
+    lane_f sum{};
+    for (int l = 0; l < a.m; l += lanes) {
+        const lane_f d = segment_distances<Small>(load_f(&a.bx[l]), load_f(&a.by[l]), load_f(&a.ex[l]),
+                                                  load_f(&a.ey[l]), load_f(&a.len[l]), qx, qy);
+        sum += select(lines_apart(a, l, u) & real_lines(a, l), edge_dist / d, lane_f{});
+    }
+    return lane_sum(sum);
+}
+
+// The change of edge_dist / edge_distance for the lines of the block at l
+// when node m moves from (ox, oy) to (nx, ny), formed as one quotient.
+template <bool Small>
+[[gnu::always_inline]] inline lane_f line_terms_change(const layout_arrays& a, int l, float nx, float ny,
+                                                       float ox, float oy) {
+    const lane_f x2 = load_f(&a.bx[l]), y2 = load_f(&a.by[l]);
+    const lane_f dx = load_f(&a.ex[l]), dy = load_f(&a.ey[l]), len = load_f(&a.len[l]);
+    const lane_f dn = segment_distances<Small>(x2, y2, dx, dy, len, nx, ny);
+    const lane_f d_old = segment_distances<Small>(x2, y2, dx, dy, len, ox, oy);
+    return edge_dist * (d_old - dn) / (dn * d_old);
+}
+
+// Term 2's change when node m moves to (newx, newy), over the lines not ending at m.
+template <bool Small>
+float line_repulsion_change(const layout_arrays& a, int m, std::int32_t newx, std::int32_t newy) {
+    const float nx = static_cast<float>(newx), ny = static_cast<float>(newy);
+    const float ox = a.fx[m], oy = a.fy[m];
+    lane_f sum{};
+    const int whole = a.m / lanes * lanes;  // blocks without padding
+    for (int l = 0; l < whole; l += lanes)
+        sum += select(lines_apart(a, l, m), line_terms_change<Small>(a, l, nx, ny, ox, oy), lane_f{});
+    if (whole < a.m)
+        sum += select(lines_apart(a, whole, m) & real_lines(a, whole),
+                      line_terms_change<Small>(a, whole, nx, ny, ox, oy), lane_f{});
+    return lane_sum(sum);
 }
 
 }  // namespace
@@ -204,13 +256,7 @@ float arrays_energy(const layout_arrays& a) {
             }
         }
         if (hits || near_lines) {
-            if (near_lines) {
-                lane_f sum{};
-                for (int l = 0; l < a.m; l += lanes)
-                    sum += select(lines_apart(a, l, u, u), edge_terms(a, l, a.fx[u], a.fy[u], edge_dist),
-                                  lane_f{});
-                energy += lane_sum(sum);
-            }
+            if (near_lines) energy += a.small ? line_repulsion<true>(a, u) : line_repulsion<false>(a, u);
             if (hits)
                 for (int l = 0; l < a.m; ++l)
                     if (a.from[l] != u && a.to[l] != u)
@@ -240,12 +286,19 @@ float repulsion_change(const layout_arrays& a, int moved, std::int32_t newx, std
     const float ox = a.fx[moved], oy = a.fy[moved];
     const std::int32_t t = a.type[moved];
     const lane_f r = repulsion_weights(a, 0, t);
-    lane_f sum{};
-    for (int i = 0; i < a.n; i += lanes) {
-        const lane_i idx = load_i(&a.index[i]);
+    // R / d(new, u) - R / d(old, u) for the nodes of the block at i.
+    auto terms = [&](int i) {
         const lane_f ri = type_dist == 0 ? r : repulsion_weights(a, i, t);
-        const lane_f change = repulsion_terms(a, i, ri, nx, ny) - repulsion_terms(a, i, ri, ox, oy);
-        sum += select((idx != moved) & (idx < a.n), change, lane_f{});
+        return repulsion_terms(a, i, ri, nx, ny) - repulsion_terms(a, i, ri, ox, oy);
+    };
+    lane_f sum{};
+    // Only the moved node's block and the last, padded one need a mask.
+    const int own = moved / lanes * lanes, whole = a.n / lanes * lanes;
+    for (int i = 0; i < whole; i += lanes)
+        sum += i == own ? select(load_i(&a.index[i]) != moved, terms(i), lane_f{}) : terms(i);
+    if (whole < a.n) {
+        const lane_i idx = load_i(&a.index[whole]);
+        sum += select((idx != moved) & (idx < a.n), terms(whole), lane_f{});
     }
     return lane_sum(sum);
 }
@@ -280,14 +333,9 @@ float arrays_energy_change(const layout_arrays& a, int moved, std::int32_t newx,
 
     // The moved node against the lines of the others.
     if (near_lines) {
-        const float fnx = static_cast<float>(newx), fny = static_cast<float>(newy);
-        const float fox = a.fx[moved], foy = a.fy[moved];
-        lane_f sum{};
-        for (int l = 0; l < a.m; l += lanes) {
-            const lane_f d = edge_terms(a, l, fnx, fny, edge_dist) - edge_terms(a, l, fox, foy, edge_dist);
-            sum += select(lines_apart(a, l, moved, moved), d, lane_f{});
-        }
-        change += lane_sum(sum);
+        const bool small = a.small && within_small(newx) && within_small(newy);
+        change += small ? line_repulsion_change<true>(a, moved, newx, newy)
+                        : line_repulsion_change<false>(a, moved, newx, newy);
     }
     if (hits) {
         i64 d_hit = 0;

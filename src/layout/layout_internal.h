@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 class node;
 struct graph;
@@ -22,10 +25,10 @@ struct graph;
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
-constexpr int lanes = 8;  // partial sums per sum
+constexpr int lanes = 4;  // partial sums per sum: one 16-byte register of floats
 using lane_f = float __attribute__((vector_size(lanes * sizeof(float))));
 using lane_i = std::int32_t __attribute__((vector_size(lanes * sizeof(std::int32_t))));
-using lane_d = double __attribute__((vector_size(lanes * sizeof(double))));
+using lane_d = double __attribute__((vector_size(lanes * sizeof(double))));  // lane_f widened
 
 inline lane_f load_f(const float* p) {
     lane_f v;
@@ -42,12 +45,25 @@ inline lane_f select(lane_i mask, lane_f a, lane_f b) {
     return reinterpret_cast<lane_f>((reinterpret_cast<lane_i>(a) & mask) |
                                     (reinterpret_cast<lane_i>(b) & ~mask));
 }
-// The lanes added in one fixed order: pairs, then pairs of pairs.
-inline float lane_sum(lane_f v) {
-    return ((v[0] + v[1]) + (v[2] + v[3])) + ((v[4] + v[5]) + (v[6] + v[7]));
+// The larger and the smaller of a and b in each lane, for values that are no NaN.
+inline lane_f lane_max(lane_f a, lane_f b) {
+#if defined(__SSE__)
+    return _mm_max_ps(a, b);
+#else
+    return select(a < b, b, a);
+#endif
 }
-inline double lane_sum(lane_d v) {
-    return ((v[0] + v[1]) + (v[2] + v[3])) + ((v[4] + v[5]) + (v[6] + v[7]));
+inline lane_f lane_min(lane_f a, lane_f b) {
+#if defined(__SSE__)
+    return _mm_min_ps(a, b);
+#else
+    return select(b < a, b, a);
+#endif
+}
+
+// The lanes added in one fixed order: pairs, then the pairs' sums.
+inline float lane_sum(lane_f v) {
+    return (v[0] + v[1]) + (v[2] + v[3]);
 }
 
 // ------------------------------------------------------ the drawing as arrays
@@ -56,8 +72,12 @@ inline double lane_sum(lane_d v) {
 // (lines in the order of their start's children).  Node and line arrays are
 // padded to whole lanes; padding takes part in no term.  Positions lie in
 // float's exact range (|x| < 2^23), which the drawing area's are.
+// Positions within +-small_limit have differences whose products the energy can form exactly in floats.
+constexpr std::int32_t small_limit = 1448;
+
 struct layout_arrays {
     int n = 0;                           // shown nodes
+    bool small = true;                   // every position lies within +-small_limit
     int m = 0;                           // lines between shown nodes
     std::vector<node*> nodes;            // the shown nodes, chain order
     std::vector<std::int32_t> x, y;      // positions
@@ -66,7 +86,8 @@ struct layout_arrays {
     std::vector<std::int32_t> w, h;      // half-extents, where measured (measure_extents)
     std::vector<std::int32_t> index;     // 0, 1, 2, ... (lane masks)
     std::vector<std::int32_t> from, to;  // each line's ends; -1 in the padding
-    std::vector<float> ax, ay, bx, by;   // each line's start and end positions
+    std::vector<float> bx, by;           // each line's end position
+    std::vector<float> ex, ey;           // each line's start less its end position
     std::vector<float> len;              // each line's length, distance(start, end)
     std::vector<int> out_first;     // node i's lines are the line numbers out_first[i] .. out_first[i+1] - 1
     std::vector<int> in_first, in;  // node i's parents in parents order, shown only (node indices)

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -26,8 +27,10 @@ std::size_t mds_memory_limit = 0;
 
 namespace {
 
-using lane_s = std::int16_t __attribute__((vector_size(lanes * sizeof(std::int16_t))));
-using lane_l = std::int64_t __attribute__((vector_size(lanes * sizeof(std::int64_t))));
+// The stress sums run in pairs of doubles: one 16-byte register.
+constexpr int dlanes = 2;
+using lane_d2 = double __attribute__((vector_size(dlanes * sizeof(double))));
+using lane_l2 = std::int64_t __attribute__((vector_size(dlanes * sizeof(std::int64_t))));
 
 constexpr double start_step = 20;     // t = start_step / n^1.1
 constexpr double step_factor = 0.85;  // t shrinks by this each iteration
@@ -43,28 +46,27 @@ std::size_t memory_allowed() {
     return static_cast<std::size_t>(pages) / 2 * static_cast<std::size_t>(page);
 }
 
-lane_d load_d(const double* p) {
-    lane_d v;
+lane_d2 load_d(const double* p) {
+    lane_d2 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-void store_d(double* p, lane_d v) {
+void store_d(double* p, lane_d2 v) {
     std::memcpy(p, &v, sizeof v);
 }
-lane_d load_dist(const std::int16_t* p) {
-    lane_s v;
-    std::memcpy(&v, p, sizeof v);
-    return __builtin_convertvector(v, lane_d);
+lane_d2 load_dist(const std::int16_t* p) {
+    return lane_d2{static_cast<double>(p[0]), static_cast<double>(p[1])};
 }
-lane_d lane_sqrt(lane_d v) {
-    lane_d r;
-    for (int k = 0; k < lanes; ++k) r[k] = std::sqrt(v[k]);
-    return r;
+lane_d2 lane_sqrt(lane_d2 v) {
+    return lane_d2{std::sqrt(v[0]), std::sqrt(v[1])};
 }
 // a where mask is all ones, b where it is 0.
-lane_d select_d(lane_l mask, lane_d a, lane_d b) {
-    return reinterpret_cast<lane_d>((reinterpret_cast<lane_l>(a) & mask) |
-                                    (reinterpret_cast<lane_l>(b) & ~mask));
+lane_d2 select_d(lane_l2 mask, lane_d2 a, lane_d2 b) {
+    return reinterpret_cast<lane_d2>((reinterpret_cast<lane_l2>(a) & mask) |
+                                     (reinterpret_cast<lane_l2>(b) & ~mask));
+}
+double lane_sum(lane_d2 v) {
+    return v[0] + v[1];
 }
 
 // Undirected neighbour lists (CSR) of n nodes from the links given as pairs.
@@ -87,26 +89,41 @@ void neighbours(int n, const std::vector<std::pair<int, int>>& links, std::vecto
 }  // namespace
 
 int path_lengths(int n, const std::vector<int>& first, const std::vector<int>& adj, std::int16_t* dist) {
-    std::vector<int> queue(n), seen(n, -1);
+    // The searches from 64 sources run side by side, one bit per source in
+    // each node's word.  Path lengths are symmetric, so what the searches from
+    // sources s0.. find at node v fills row v's entries s0.. (one stretch of memory).
+    constexpr int batch = 64;
+    std::vector<std::uint64_t> seen(n), frontier(n), reached(n);
     int missing = 0;
-    for (int s = 0; s < n; ++s) {
-        std::int16_t* row = dist + static_cast<std::size_t>(s) * n;
-        std::fill(row, row + n, std::int16_t{0});
-        int head = 0, tail = 0;
-        queue[tail++] = s;
-        seen[s] = s;
-        while (head < tail) {
-            const int u = queue[head++];
-            const std::int16_t next = static_cast<std::int16_t>(row[u] + 1);
-            for (int k = first[u]; k < first[u + 1]; ++k) {
-                const int v = adj[k];
-                if (seen[v] == s) continue;
-                seen[v] = s;
-                row[v] = next;
-                queue[tail++] = v;
+    for (int s0 = 0; s0 < n; s0 += batch) {
+        const int count = std::min(batch, n - s0);
+        const std::uint64_t all = count == batch ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        std::fill(seen.begin(), seen.end(), 0);
+        std::fill(frontier.begin(), frontier.end(), 0);
+        for (int v = 0; v < n; ++v)
+            std::fill_n(dist + static_cast<std::size_t>(v) * n + s0, count, std::int16_t{0});
+        for (int k = 0; k < count; ++k) seen[s0 + k] = frontier[s0 + k] = std::uint64_t{1} << k;
+        for (std::int16_t level = 1;; ++level) {
+            for (int u = 0; u < n; ++u) {
+                const std::uint64_t f = frontier[u];
+                if (!f) continue;
+                for (int k = first[u]; k < first[u + 1]; ++k) reached[adj[k]] |= f;
             }
+            bool grew = false;
+            for (int v = 0; v < n; ++v) {
+                std::uint64_t fresh = reached[v] & ~seen[v];
+                reached[v] = 0;
+                frontier[v] = fresh;
+                if (!fresh) continue;
+                grew = true;
+                seen[v] |= fresh;
+                std::int16_t* row = dist + static_cast<std::size_t>(v) * n + s0;
+                for (; fresh; fresh &= fresh - 1) row[std::countr_zero(fresh)] = level;
+            }
+            if (!grew) break;
         }
-        if (tail < n) missing = 1;
+        for (int v = 0; v < n && !missing; ++v)
+            if (seen[v] != all) missing = 1;
     }
     return missing;
 }
@@ -206,26 +223,27 @@ double getstress(int n, double* dx, double* dy, const double* tx, const double* 
                  double oldstress) {
     std::fill(dx, dx + n, 0.0);
     std::fill(dy, dy + n, 0.0);
-    lane_d s{}, t{};
-    const lane_d zero{};
+    lane_d2 s{}, t{};
+    const lane_d2 zero{}, one = zero + 1.0, step = {0.0, 1.0};
+    const double last = n;
     for (int i = 0; i < n; ++i) {
         const double xi = tx[i], yi = ty[i];
         const std::int16_t* row = dist + static_cast<std::size_t>(i) * n;
-        lane_d sumx{}, sumy{};
-        for (int j = i + 1; j < n; j += lanes) {
-            lane_l valid;
-            for (int k = 0; k < lanes; ++k) valid[k] = j + k < n ? -1 : 0;
-            const lane_d xj = load_d(tx + j), yj = load_d(ty + j);
-            const lane_d ex = xi - xj, ey = yi - yj;
-            const lane_d hd = ex * ex + ey * ey;
-            const lane_d cd = lane_sqrt(hd);
-            const lane_d rd = load_dist(row + j);
-            const lane_d e = cd - rd;
+        lane_d2 sumx{}, sumy{};
+        // Pairs (i, j) for j = i + 1 on, two at a time; a lane past the last node takes part in nothing.
+        for (int j = i + 1; j < n; j += dlanes) {
+            const lane_l2 valid = (static_cast<double>(j) + step) < last;
+            const lane_d2 xj = load_d(tx + j), yj = load_d(ty + j);
+            const lane_d2 ex = xi - xj, ey = yi - yj;
+            const lane_d2 hd = ex * ex + ey * ey;
+            const lane_d2 cd = lane_sqrt(hd);
+            const lane_d2 rd = load_dist(row + j);
+            const lane_d2 e = cd - rd;
             s += select_d(valid, e * e, zero);
             t += select_d(valid, hd, zero);
-            const lane_l pull = valid & (cd != 0);
-            const lane_d k = rd / select_d(pull, cd, zero + 1.0) - 1.0;
-            const lane_d cx = select_d(pull, (xj - xi) * k, zero), cy = select_d(pull, (yj - yi) * k, zero);
+            const lane_l2 pull = valid & (cd != 0);
+            const lane_d2 k = rd / select_d(pull, cd, one) - 1.0;
+            const lane_d2 cx = select_d(pull, (xj - xi) * k, zero), cy = select_d(pull, (yj - yi) * k, zero);
             sumx += cx;
             sumy += cy;
             store_d(dx + j, load_d(dx + j) + cx);
@@ -241,7 +259,7 @@ double getstress(int n, double* dx, double* dy, const double* tx, const double* 
 
 void mds_descent(int n, const std::int16_t* dist, double* x, double* y) {
     // Working arrays padded by a block, as the lanes of the last one read past n.
-    std::vector<double> tx(n + lanes, 0.0), ty(n + lanes, 0.0), dx(n + lanes, 0.0), dy(n + lanes, 0.0);
+    std::vector<double> tx(n + dlanes, 0.0), ty(n + dlanes, 0.0), dx(n + dlanes, 0.0), dy(n + dlanes, 0.0);
     std::copy(x, x + n, tx.begin());
     std::copy(y, y + n, ty.begin());
     double oldstress = first_stress, stress = first_stress;
@@ -289,7 +307,7 @@ struct mds_work {
 
 // Bytes the scaling of n nodes out of `size` shown ones needs.
 double bytes_needed(int n, int size, long links) {
-    return 2.0 * n * n + 6.0 * sizeof(double) * (n + lanes) + sizeof(node*) * static_cast<double>(size) +
+    return 2.0 * n * n + 6.0 * sizeof(double) * (n + dlanes) + sizeof(node*) * static_cast<double>(size) +
            sizeof(int) * (3.0 * links + n);
 }
 
@@ -309,7 +327,7 @@ int mds_layout() {
     if (room) {
         try {
             w.order.assign(size, nullptr);
-            w.dist.assign(static_cast<std::size_t>(n) * n + lanes, 0);
+            w.dist.assign(static_cast<std::size_t>(n) * n + dlanes, 0);
             w.x.assign(n, 0.0);
             w.y.assign(n, 0.0);
             w.links.reserve(nlinks);
