@@ -77,26 +77,26 @@ int propose(const layout_arrays& a, int radius, int socialites, int* moved, std:
     // A 32-bit product, rounded down: 0 <= k < socialites.
     const int k = static_cast<int>(static_cast<std::int32_t>(vx_rand()) * socialites / (vx_rand_max + 1));
     const int i = a.candidates[k];
+    std::int32_t px = 0, py = 0;
     for (int draw = 0; draw < max_draws; ++draw) {
         const int q = vx_rand() % 4;
         const int deg = vx_rand() % 90;
-        if (place_at(a, i, radius, q, deg, newx, newy)) {
-            *moved = i;
+        if (place_at(a, i, radius, q, deg, &px, &py)) {
+            *moved = i, *newx = px, *newy = py;
             return 1;
         }
     }
     // So many misses: drawing on is worth it only when some direction lands inside,
     // and then the draws go on as they would have.
     bool some = false;
-    std::int32_t px, py;
     for (int q = 0; q < 4 && !some; ++q)
         for (int deg = 0; deg < 90 && !some; ++deg) some = place_at(a, i, radius, q, deg, &px, &py);
     if (!some) return 0;
     for (;;) {
         const int q = vx_rand() % 4;
         const int deg = vx_rand() % 90;
-        if (place_at(a, i, radius, q, deg, newx, newy)) {
-            *moved = i;
+        if (place_at(a, i, radius, q, deg, &px, &py)) {
+            *moved = i, *newx = px, *newy = py;
             return 1;
         }
     }

@@ -143,9 +143,17 @@ std::vector<int> component_far_nodes(int n, const std::int16_t* dist, bool* ok);
 void triangle(int n, const std::int16_t* dist, double* x, double* y);
 
 // The stress of (tx, ty) against the path lengths, the corrections in (dx, dy);
-// oldstress when all points coincide.
+// oldstress when all points coincide.  The arrays hold n values and two more,
+// dist n rows of n and two entries more (the last pair of lanes reads past n).
 double getstress(int n, double* dx, double* dy, const double* tx, const double* ty, const std::int16_t* dist,
                  double oldstress);
 
-// The descent from (x, y), which it leaves at the configuration reached.
-void mds_descent(int n, const std::int16_t* dist, double* x, double* y);
+// The descent from (x, y), which it leaves at the configuration reached;
+// returns the number of iterations made.
+int mds_descent(int n, const std::int16_t* dist, double* x, double* y);
+
+// The scaling's path lengths between the first n nodes of order (the
+// non-isolates, shown): their lines taken both ways, components chained by
+// their far nodes.  dist holds n rows of n and two entries more.  Returns 0;
+// -1 when no memory is left for the chaining, -2 for the search.
+int mds_distances(node* const* order, int n, std::int16_t* dist);

@@ -257,7 +257,7 @@ double getstress(int n, double* dx, double* dy, const double* tx, const double* 
     return std::sqrt(lane_sum(s) / total);
 }
 
-void mds_descent(int n, const std::int16_t* dist, double* x, double* y) {
+int mds_descent(int n, const std::int16_t* dist, double* x, double* y) {
     // Working arrays padded by a block, as the lanes of the last one read past n.
     std::vector<double> tx(n + dlanes, 0.0), ty(n + dlanes, 0.0), dx(n + dlanes, 0.0), dy(n + dlanes, 0.0);
     std::copy(x, x + n, tx.begin());
@@ -279,7 +279,7 @@ void mds_descent(int n, const std::int16_t* dist, double* x, double* y) {
             std::copy(ty.begin(), ty.begin() + n, y);
             oldstress = stress;
         }
-        if (it >= limit || -delta_e < crit) break;
+        if (it >= limit || -delta_e < crit) return it;
     }
 }
 
@@ -294,6 +294,33 @@ void place_isolates_last(graph* g, node** nodes) {
     }
 }
 
+int mds_distances(node* const* order, int n, std::int16_t* dist) {
+    try {
+        // Lines count both ways; lines to isolates and hidden nodes are left out.
+        std::unordered_map<const node*, int> index_of;
+        index_of.reserve(n);
+        for (int i = 0; i < n; ++i) index_of.emplace(order[i], i);
+        std::vector<std::pair<int, int>> links;
+        for (int i = 0; i < n; ++i)
+            for (const nodelist* c = order[i]->children; c; c = c->next)
+                if (const auto j = index_of.find(c->node); j != index_of.end() && j->second != i)
+                    links.emplace_back(i, j->second);
+        std::vector<int> first, adj;
+        neighbours(n, links, first, adj);
+        if (!path_lengths(n, first, adj, dist)) return 0;
+        bool ok = false;
+        const std::vector<int> far = component_far_nodes(n, dist, &ok);
+        if (!ok) return -1;
+        // Consecutive components joined by a line of length 1 between their far nodes.
+        for (std::size_t c = 0; c + 1 < far.size(); ++c) links.emplace_back(far[c], far[c + 1]);
+        neighbours(n, links, first, adj);
+        path_lengths(n, first, adj, dist);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return -2;
+    }
+}
+
 namespace {
 
 // The working arrays of one scaling.
@@ -301,8 +328,6 @@ struct mds_work {
     std::vector<node*> order;        // nodesinorder
     std::vector<std::int16_t> dist;  // the path lengths, n rows of n, padded by a block
     std::vector<double> x, y;        // the configuration
-    std::vector<std::pair<int, int>> links;
-    std::vector<int> first, adj;
 };
 
 // Bytes the scaling of n nodes out of `size` shown ones needs.
@@ -330,7 +355,6 @@ int mds_layout() {
             w.dist.assign(static_cast<std::size_t>(n) * n + dlanes, 0);
             w.x.assign(n, 0.0);
             w.y.assign(n, 0.0);
-            w.links.reserve(nlinks);
         } catch (const std::bad_alloc&) {
             room = false;
         }
@@ -342,25 +366,17 @@ int mds_layout() {
     }
 
     place_isolates_last(g, w.order.data());
-    // Lines count both ways; lines to isolates and hidden nodes are left out.
-    std::unordered_map<const node*, int> index_of;
-    for (int i = 0; i < n; ++i) index_of.emplace(w.order[i], i);
-    for (int i = 0; i < n; ++i)
-        for (const nodelist* c = w.order[i]->children; c; c = c->next)
-            if (const auto j = index_of.find(c->node); j != index_of.end() && j->second != i)
-                w.links.emplace_back(i, j->second);
-    neighbours(n, w.links, w.first, w.adj);
-    if (path_lengths(n, w.first, w.adj, w.dist.data())) {
-        bool ok = false;
-        const std::vector<int> far = component_far_nodes(n, w.dist.data(), &ok);
-        if (!ok) {
+    switch (mds_distances(w.order.data(), n, w.dist.data())) {
+        case 0:
+            break;
+        case -1:
             barmsg("Not enough space to link components in mds");
             wait_for_key();
             return 0;
-        }
-        for (std::size_t c = 0; c + 1 < far.size(); ++c) w.links.emplace_back(far[c], far[c + 1]);
-        neighbours(n, w.links, w.first, w.adj);
-        path_lengths(n, w.first, w.adj, w.dist.data());
+        default:
+            barmsg("Not enough space");
+            wait_for_key();
+            return 0;
     }
     triangle(n, w.dist.data(), w.x.data(), w.y.data());
     mds_descent(n, w.dist.data(), w.x.data(), w.y.data());
