@@ -38,33 +38,9 @@ void copy_text(std::optional<std::string>& to, const std::optional<std::string>&
     }
 }
 
-// Finds the first node of a chain with a given name, as findnode does, through
-// an index built once for the whole copy instead of a walk per line.
-class name_index {
-  public:
-    explicit name_index(const graph* g) : g_(g) {
-        try {
-            for (node* n = g->nodes; n; n = n->next) first_.emplace(n->name, n);  // keeps the first namesake
-        } catch (const std::bad_alloc&) {
-            first_.clear();  // no room for the index: walk the chain instead
-            walk_ = true;
-        }
-    }
-    node* find(const std::string& name) const {
-        if (walk_) return findnode(name, g_);
-        auto it = first_.find(name);
-        return it == first_.end() ? nullptr : it->second;
-    }
-
-  private:
-    const graph* g_;
-    std::unordered_map<std::string_view, node*> first_;
-    bool walk_ = false;
-};
-
 // Copies every cell of list in order, each redirected to the node of the same
 // name in the copy (the first namesake), and returns the new list.
-nodelist* copy_lines(const nodelist* list, const name_index& names) {
+nodelist* copy_lines(const nodelist* list, const node_index& names) {
     nodelist* head = nullptr;
     nodelist** tail = &head;
     for (; list; list = list->next) {
@@ -76,6 +52,21 @@ nodelist* copy_lines(const nodelist* list, const name_index& names) {
     return head;
 }
 }  // namespace
+
+node_index::node_index(const graph* g) : g_(g) {
+    try {
+        for (node* n = g->nodes; n; n = n->next) first_.emplace(n->name, n);  // keeps the first namesake
+    } catch (const std::bad_alloc&) {
+        first_.clear();  // no room for the index: walk the chain instead
+        walk_ = true;
+    }
+}
+
+node* node_index::find(std::string_view name) const {
+    if (walk_) return findnode(name, g_);
+    auto it = first_.find(name);
+    return it == first_.end() ? nullptr : it->second;
+}
 
 graph* copy_graph(const graph* g) {
     graph* copy = newgraph();
@@ -92,7 +83,7 @@ graph* copy_graph(const graph* g) {
         *tail = copy_node(n);
         tail = &(*tail)->next;
     }
-    const name_index names(copy);
+    const node_index names(copy);
     node* c = copy->nodes;
     for (const node* n = g->nodes; n; n = n->next, c = c->next) {
         c->children = copy_lines(n->children, names);

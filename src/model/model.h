@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // ------------------------------------------------------------------ records
 
@@ -167,6 +168,21 @@ void destroy_graph(graph* g);
 graph* copy_graph(const graph* g);
 // Replaces g's saveorder by one cell per node in chain order (what the readers do after loading).
 void build_saveorder(graph* g);
+
+// The first node of a graph's chain with a given name, as findnode finds it,
+// through an index built once, for the many look-ups of a copy or a morph.
+// The graph's chain and names must stay as they are while the index is used.
+// Without memory for the index it walks the chain.
+class node_index {
+  public:
+    explicit node_index(const graph* g);
+    node* find(std::string_view name) const;  // null when no node has that name
+
+  private:
+    const graph* g_;
+    std::unordered_map<std::string_view, node*> first_;
+    bool walk_ = false;
+};
 
 // -------------------------------------------------------------- components
 

@@ -8,8 +8,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,6 +27,7 @@ struct window_state {
     bool in_close_handler = false;  // close_request_handler is running
     Uint64 last_poll = 0;           // SDL_GetTicks64 of the last event pump
     Uint64 last_present = 0;        // ... of the last frame shown
+    std::chrono::steady_clock::time_point next_frame{};  // when the next frame of an animation is due
     std::uint32_t shown_palette[16] = {};
     std::vector<std::uint32_t> pixels;
 };
@@ -336,6 +339,36 @@ void window_present() {
     if (!win.window || !win.shown) return;
     bool palette = palette_changed();
     if (frame_changed || win.must_present || palette) present();
+}
+
+namespace {
+// The display's frame time: its refresh rate when SDL knows a likely one, else 60 a second.
+std::chrono::steady_clock::duration frame_time() {
+    SDL_DisplayMode mode;
+    int rate = 60;
+    if (SDL_GetWindowDisplayMode(win.window, &mode) == 0 && mode.refresh_rate >= 24 &&
+        mode.refresh_rate <= 240)
+        rate = mode.refresh_rate;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / rate));
+}
+}  // namespace
+
+bool window_present_frame() {
+    if (!win.window) return false;
+    pump();  // keys and the pointer come in; a close request stays pending (handle_close_request is not
+             // called)
+    if (!win.shown) return false;
+    palette_changed();
+    present();
+    // The next frame is due one frame time after this one; after a pause (the
+    // first frame, or drawing that took longer) the pace starts afresh from now.
+    const auto now = std::chrono::steady_clock::now();
+    const auto period = frame_time();
+    if (win.next_frame + period < now) win.next_frame = now;
+    win.next_frame += period;
+    std::this_thread::sleep_until(win.next_frame);
+    return true;
 }
 
 void window_wait() {

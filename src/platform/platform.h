@@ -34,16 +34,17 @@ constexpr int gr_invalid_font = -13;  // graphresult(): settextstyle got an unkn
 
 int registerfarbgidriver();  // the screen driver is built in: always succeeds (returns >= 0)
 int registerfarbgifont();    // the stroked font is built in: always succeeds (returns >= 0)
-void initgraph(int* driver, int* mode, const char* path);  // opens the screen (window or headless); sets graphresult
-int graphresult();                     // last error code, then resets it to gr_ok
-const char* grapherrormsg(int code);   // the text of an error code
-void closegraph();                     // closes the screen; the frame stays readable
-void restorecrtmode();                 // leaves graphics for the terminal (hides the window)
-void setgraphmode(int mode);           // back to graphics after restorecrtmode (shows the window, clears)
-int getgraphmode();                    // the graphics mode number (18: 640x480x16)
-int getmaxx();                         // 639
-int getmaxy();                         // 479
-void cleardevice();                    // whole screen to colour 0, viewport origin to (0,0), position (0,0)
+void initgraph(int* driver, int* mode,
+               const char* path);     // opens the screen (window or headless); sets graphresult
+int graphresult();                    // last error code, then resets it to gr_ok
+const char* grapherrormsg(int code);  // the text of an error code
+void closegraph();                    // closes the screen; the frame stays readable
+void restorecrtmode();                // leaves graphics for the terminal (hides the window)
+void setgraphmode(int mode);          // back to graphics after restorecrtmode (shows the window, clears)
+int getgraphmode();                   // the graphics mode number (18: 640x480x16)
+int getmaxx();                        // 639
+int getmaxy();                        // 479
+void cleardevice();                   // whole screen to colour 0, viewport origin to (0,0), position (0,0)
 
 // ----------------------------------------------------------------- viewport
 
@@ -53,8 +54,8 @@ struct viewporttype {
 };
 
 void setviewport(int left, int top, int right, int bottom, int clip);  // also moves the position to (0,0)
-void getviewsettings(viewporttype* vp);                                 // the current viewport
-void clearviewport();                                                   // viewport to colour 0
+void getviewsettings(viewporttype* vp);                                // the current viewport
+void clearviewport();                                                  // viewport to colour 0
 
 // ---------------------------------------------------- colours, styles, modes
 
@@ -70,9 +71,9 @@ enum fill_style { empty_fill = 0, solid_fill = 1, user_fill = 12 };
 enum write_mode { copy_put = 0, xor_put = 1 };
 
 struct linesettingstype {
-    int linestyle;           // a line_style
-    unsigned upattern;       // the 16-bit pattern of userbit_line
-    int thickness;           // norm_width or thick_width
+    int linestyle;      // a line_style
+    unsigned upattern;  // the 16-bit pattern of userbit_line
+    int thickness;      // norm_width or thick_width
 };
 
 struct fillsettingstype {
@@ -80,52 +81,53 @@ struct fillsettingstype {
     int color;    // fill colour
 };
 
-void setcolor(int colour);          // drawing colour for lines, outlines and text
-int getcolor();                     // the drawing colour
-void setbkcolor(int colour);        // background colour (what empty_fill fills with)
-int getbkcolor();                   // the background colour
-void setfillstyle(int pattern, int colour);                 // solid, empty, or user pattern
-void setfillpattern(const char* upattern, int colour);      // 8 bytes, one per row, bit 7 leftmost
-void getfillsettings(fillsettingstype* fs);                 // the fill style and colour
+void setcolor(int colour);                              // drawing colour for lines, outlines and text
+int getcolor();                                         // the drawing colour
+void setbkcolor(int colour);                            // background colour (what empty_fill fills with)
+int getbkcolor();                                       // the background colour
+void setfillstyle(int pattern, int colour);             // solid, empty, or user pattern
+void setfillpattern(const char* upattern, int colour);  // 8 bytes, one per row, bit 7 leftmost
+void getfillsettings(fillsettingstype* fs);             // the fill style and colour
 void setlinestyle(int style, unsigned pattern, int thickness);  // pattern used only with userbit_line
-void getlinesettings(linesettingstype* ls);                 // the line style, pattern, thickness
-void setwritemode(int mode);                                // copy_put or xor_put
-int getwritemode();                                         // the write mode
+void getlinesettings(linesettingstype* ls);                     // the line style, pattern, thickness
+void setwritemode(int mode);                                    // copy_put or xor_put
+int getwritemode();                                             // the write mode
 
 // ------------------------------------------------------------------ drawing
 
-void moveto(int x, int y);    // current position, viewport coordinates
-void moverel(int dx, int dy); // move the current position
-int getx();                   // current position x
-int gety();                   // current position y
+void moveto(int x, int y);                  // current position, viewport coordinates
+void moverel(int dx, int dy);               // move the current position
+int getx();                                 // current position x
+int gety();                                 // current position y
 void line(int x1, int y1, int x2, int y2);  // both ends included, colour/style/thickness/write mode
-void lineto(int x, int y);    // line from the current position, which moves to (x, y)
-void linerel(int dx, int dy); // line by an offset from the current position
+void lineto(int x, int y);                  // line from the current position, which moves to (x, y)
+void linerel(int dx, int dy);               // line by an offset from the current position
 void rectangle(int left, int top, int right, int bottom);  // outline in the line style
-void arc(int x, int y, int start_angle, int end_angle, int radius);  // degrees, counter-clockwise from 3 o'clock
-void circle(int x, int y, int radius);  // full arc
-void bar(int left, int top, int right, int bottom);  // filled, no outline
-void fillpoly(int numpoints, const int* points);     // x,y pairs; filled then outlined (closed)
-void drawpoly(int numpoints, const int* points);     // outline through the points as given
+void arc(int x, int y, int start_angle, int end_angle,
+         int radius);                                      // degrees, counter-clockwise from 3 o'clock
+void circle(int x, int y, int radius);                     // full arc
+void bar(int left, int top, int right, int bottom);        // filled, no outline
+void fillpoly(int numpoints, const int* points);           // x,y pairs; filled then outlined (closed)
+void drawpoly(int numpoints, const int* points);           // outline through the points as given
 void fillellipse(int x, int y, int xradius, int yradius);  // filled and outlined
-void putpixel(int x, int y, int colour);  // one pixel, viewport coordinates, clipped
-int getpixel(int x, int y);               // colour number at viewport coordinates (0 outside the screen)
+void putpixel(int x, int y, int colour);                   // one pixel, viewport coordinates, clipped
+int getpixel(int x, int y);  // colour number at viewport coordinates (0 outside the screen)
 
 // ------------------------------------------------------------------- images
 
 // An image is a small header (width, height) followed by one byte per pixel.
-unsigned imagesize(int left, int top, int right, int bottom);         // bytes getimage needs
+unsigned imagesize(int left, int top, int right, int bottom);           // bytes getimage needs
 void getimage(int left, int top, int right, int bottom, void* bitmap);  // copy a rectangle out
 void putimage(int left, int top, const void* bitmap, int op);           // op copy_put or xor_put
 
 // -------------------------------------------------------------------- palette
 
 struct palettetype {
-    unsigned char size;   // 16
+    unsigned char size;      // 16
     signed char colors[16];  // hardware colour number (0-63) behind each palette entry
 };
 
-void getpalette(palettetype* palette);           // the 16 entries
+void getpalette(palettetype* palette);            // the 16 entries
 void setpalette(int entry, int hardware_colour);  // point an entry at another hardware colour
 void setrgbpalette(int hardware_colour, int red, int green, int blue);  // components 0-63
 void palette_rgb(int entry, std::uint8_t rgb[3]);  // 8-bit colour shown for a palette entry now
@@ -136,20 +138,20 @@ enum text_font { default_font = 0, triplex_font = 1 };  // 8x8 bitmap, stroked
 enum text_direction { horiz_dir = 0 };
 enum text_hjust { left_text = 0, center_text = 1, right_text = 2 };
 enum text_vjust { bottom_text = 0, top_text = 2 };  // 1 is centre, as for horizontal
-constexpr int user_char_size = 0;  // settextstyle size 0: use the setusercharsize ratios
+constexpr int user_char_size = 0;                   // settextstyle size 0: use the setusercharsize ratios
 
 struct textsettingstype {
     int font, direction, charsize, horiz, vert;  // as last set
 };
 
-void settextstyle(int font, int direction, int charsize);   // charsize 1-10, 0 for user size
+void settextstyle(int font, int direction, int charsize);        // charsize 1-10, 0 for user size
 void setusercharsize(int multx, int divx, int multy, int divy);  // stroked font ratios
-void settextjustify(int horiz, int vert);                   // text_hjust x {bottom, centre, top}
-void gettextsettings(textsettingstype* ts);                 // the text style
-void outtext(std::string_view text);                         // at the current position, which advances
-void outtextxy(int x, int y, std::string_view text);         // at (x, y); the position stays
-int textwidth(std::string_view text);                        // pixels across in the current style
-int textheight(std::string_view text);                       // pixels down in the current style
+void settextjustify(int horiz, int vert);                        // text_hjust x {bottom, centre, top}
+void gettextsettings(textsettingstype* ts);                      // the text style
+void outtext(std::string_view text);                             // at the current position, which advances
+void outtextxy(int x, int y, std::string_view text);             // at (x, y); the position stays
+int textwidth(std::string_view text);                            // pixels across in the current style
+int textheight(std::string_view text);                           // pixels down in the current style
 
 // ----------------------------------------------------------------- keyboard
 
@@ -168,19 +170,19 @@ struct mouse_report {
     int x, y;     // position asked for
 };
 
-bool mouse_driver_present();            // true when a pointing device can be used
-void mouse_driver_reset();              // counts to 0, limits to the screen, pointer hidden
-void mouse_driver_show();               // counter up; the pointer shows at counter 0
-void mouse_driver_hide();               // counter down
-int mouse_driver_counter();             // 0: pointer shown; below 0: hidden
-mouse_report mouse_driver_position();   // buttons and current position
+bool mouse_driver_present();                     // true when a pointing device can be used
+void mouse_driver_reset();                       // counts to 0, limits to the screen, pointer hidden
+void mouse_driver_show();                        // counter up; the pointer shows at counter 0
+void mouse_driver_hide();                        // counter down
+int mouse_driver_counter();                      // 0: pointer shown; below 0: hidden
+mouse_report mouse_driver_position();            // buttons and current position
 mouse_report mouse_driver_presses(int button);   // presses since the last press query of that button
 mouse_report mouse_driver_releases(int button);  // releases since the last release query of that button
 void mouse_driver_set_position(int x, int y);    // moves the pointer
 void mouse_driver_xrange(int minx, int maxx);    // horizontal limits
 void mouse_driver_yrange(int miny, int maxy);    // vertical limits
-int video_mode();  // 18 while graphics are on, 3 in text mode
-int video_page();  // active page, 0
+int video_mode();                                // 18 while graphics are on, 3 in text mode
+int video_page();                                // active page, 0
 
 // ------------------------------------------------------- waiting and frames
 
@@ -190,6 +192,21 @@ void wait_for_input();
 
 // Shows the frame now when it has changed (the window backend; headless does nothing).
 void show_frame();
+
+// Hands the frame to the display as one frame of an animation: the window
+// shows it at once, then the call sleeps until the next frame time, at the
+// display's pace (about 60 frames a second).  The window's keys and pointer
+// are taken in meanwhile; a close request waits for the next wait_for_input.
+// Headless it returns at once.
+void present_frame();
+
+// How many frames present_frame has handed to the display since the start
+// (in the window, those it showed).
+unsigned long frames_presented();
+
+// Called after each frame present_frame hands to the display, when set
+// (tests look at the frames of an animation through it; null at the start).
+extern void (*frame_watcher)();
 
 // ---------------------------------------------------------------- transcript
 
@@ -203,7 +220,7 @@ void transcript_to_stdout(bool on);      // --script writes the transcript to st
 
 // Headless runs replay a script; see script.cpp for its actions.
 bool script_load(const char* path, std::string* error);  // parses the whole file; error names the line
-bool headless();  // true when a script drives the program (no window)
+bool headless();                                         // true when a script drives the program (no window)
 
 // Called when the window's close button is pressed; the shell routes it to
 // its Quit command.  The default ends the program with status 0.

@@ -167,6 +167,7 @@ bool window_showing();           // true while the window is open and not hidden
 void window_poll();              // cheap: handles pending events at most every few milliseconds
 void window_wait();              // shows the frame when changed, then waits briefly for an event
 void window_present();           // shows the frame now when it (or the palette) changed
+bool window_present_frame();     // present_frame in the window: false when it is not showing
 void window_warp(int x, int y);  // moves the system pointer to a screen pixel
 
 // --------------------------------------------------------------- helpers

@@ -1,6 +1,6 @@
 // Where the program meets its backend: the screen hooks initgraph and friends
-// call, the waits of loops that only wait for input, the backend's turn before
-// mouse queries, and the one reset of the input side.
+// call, the waits of loops that only wait for input, the frames of animations,
+// the backend's turn before mouse queries, and the one reset of the input side.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -51,6 +51,22 @@ void show_frame() {
     if (!headless()) window_present();
 }
 
+namespace {
+unsigned long frames_handed = 0;  // frames present_frame handed to the display
+}  // namespace
+
+void (*frame_watcher)() = nullptr;
+
+void present_frame() {
+    if (!headless() && !window_present_frame()) return;
+    ++frames_handed;
+    if (frame_watcher) frame_watcher();
+}
+
+unsigned long frames_presented() {
+    return frames_handed;
+}
+
 void before_mouse_query() {
     if (headless())
         headless_mouse_query();
@@ -65,4 +81,6 @@ void reset_input_state() {
     reset_mouse_driver_state();
     reset_transcript_state();
     close_request_handler = quit_now;
+    frames_handed = 0;
+    frame_watcher = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <cctype>
 
 #include "draw/draw.h"
+#include "draw/morph.h"
 #include "edit/edit.h"
 #include "files/files.h"
 #include "interact/interact.h"
@@ -162,10 +163,10 @@ menu_item analyze_items[] = {
 };
 
 menu_item morph_items[] = {
-    {"First", nullptr, nullptr /* morph_first */, "Set the first graph in morph", nullptr},
-    {"Second", nullptr, nullptr /* morph_second */, "Set the second graph in morph", nullptr},
-    {"Change", nullptr, nullptr /* do_morph */, "Change between first and second graphs", nullptr},
-    {"Settings", nullptr, nullptr /* do_morphOpts */, "Set options controlling the morph", nullptr},
+    {"First", nullptr, morph_first, "Set the first graph in morph", nullptr},
+    {"Second", nullptr, morph_second, "Set the second graph in morph", nullptr},
+    {"Change", nullptr, do_morph, "Change between first and second graphs", nullptr},
+    {"Settings", nullptr, do_morphOpts, "Set options controlling the morph", nullptr},
 };
 
 template <std::size_t n>

@@ -3,6 +3,7 @@
 #include "shell/shell.h"
 
 #include "draw/draw.h"
+#include "draw/morph.h"
 #include "edit/edit.h"
 #include "files/files.h"
 #include "interact/interact.h"
@@ -34,6 +35,7 @@ void reset_program_state() {
     reset_status_state();
     reset_dialog_state();
     reset_draw_state();
+    reset_morph_state();
     reset_load_state();
     reset_gif_state();
     reset_layout_state();
