@@ -31,7 +31,7 @@ struct vx_node {
 // One line of the matrix: from row node to column node, both file-order indices.
 struct vx_line {
     int from, to;  // indices into vx_network::nodes
-    int strength;  // 1 to 9
+    int strength;  // 1 to 9 in a native file; 1 to max_strength in the exchange formats
 };
 
 // Everything a native file says about a network.
@@ -228,10 +228,128 @@ void save_nod(const char* file);
 void do_scgo();
 void do_save_nod();
 
+// ------------------------------------------------ Pajek, DL, GraphML and CSV files: parsing
+//
+// The formats of other network tools.  Each parse_NAME turns a file's text
+// into a vx_network (nodes in file order, lines, fields, value colours and
+// shapes, warnings; coords false when the nodes need a layout) without a
+// dialog, a file or a change to the program's state; read_NAME builds the
+// graph.  Weights become strengths: positive integers kept up to
+// max_strength (larger ones clamped, the first named in a warning), reals
+// rounded but at least 1, zero or negative weights no line.  A line given
+// twice is read once, with its first weight.  The file's coordinates count
+// only when every node has them and they are not all one point.
+// parse_exchange.cpp, parse_pajek.cpp, parse_dl.cpp, parse_graphml.cpp, parse_csv.cpp.
+
+constexpr int max_strength = 32767;  // the strongest line a network holds (nodelist::strength is 16-bit)
+
+// Where and why an exchange file could not be read.
+struct exchange_result {
+    bool failed = false;    // true: nothing was read
+    int line = 0;           // the file line (from 1) where reading stopped
+    std::string expected;   // what the file should hold there ("a vertex number from 1 to 5")
+    std::string found;      // what it holds instead, as written; "" at the end of the file
+    bool in_table = false;  // CSV: the fault is in the node table beside the edge list
+};
+
+// "Error in file F, line L: expected E, found "X"." (or "..., but the file ends.").
+std::string exchange_notice(const exchange_result& res, std::string_view file);
+
+// Pajek: *Network, *Vertices N [M], vertex lines (number, label, x y [z],
+// shape words and options such as ic), *Arcs, *Edges, *Arcslist,
+// *Edgeslist, *Matrix; % comments.  Shapes and colours of the vertices
+// become the values of one field "style".
+exchange_result parse_pajek(std::string_view text, vx_network& net);
+
+// UCINET DL: dl n=, nm=, format = fullmatrix (the default), edgelist1 or
+// nodelist1, labels:, row labels:, column labels:, labels embedded,
+// diagonal = absent, data:.  Of several matrices the first is read.
+exchange_result parse_dl(std::string_view text, vx_network& net);
+
+// GraphML (through expat): the first graph with its edgedefault, nodes,
+// edges, keys and data.  String node attributes become fields, numeric x and
+// y (or pos "x,y") coordinates, a "label" or "name" the node's name, a
+// numeric edge weight the strength.  Documents that declare entities are refused.
+exchange_result parse_graphml(std::string_view text, vx_network& net);
+
+// Whether the text begins like a GraphML file: its root element is graphml.
+bool graphml_root(std::string_view text);
+
+// CSV (RFC 4180 quoting, blanks around unquoted cells dropped): an edge list
+// whose header names its columns (source or from, target or to, weight or
+// strength; else the first three columns in that order), and, when given,
+// the node table beside it (header id, then x and y, label, and attribute
+// columns, which become fields).
+exchange_result parse_csv(std::string_view edges, const std::string_view* table, vx_network& net);
+
+// ------------------------------------------------ Pajek, DL, GraphML and CSV files: reading
+// (read_exchange.cpp)
+
+// Read a file of another tool into a new graph, as read_vx does: on success the
+// new graph is current_graph (replacep: the previous one is released first,
+// which asks to save it when changed), fitted into the drawing area when the
+// file has coordinates (else the layout question is asked), unchanged, and
+// returned; the warnings follow in one notice.  cur_file takes the new stem.
+// On failure one notice names the file, the line and what was expected, and
+// null is returned with current_graph, the display and the settings as they were.
+// read_csv reads NAME.csv with NAME.nodes.csv when that is there (either name
+// may be given; a node table alone gives nodes without lines).
+graph* read_pajek(const char* file, char replacep);
+graph* read_dl(const char* file, char replacep);
+graph* read_graphml(const char* file, char replacep);
+graph* read_csv(const char* file, char replacep);
+
+// Whether the file at path is a GraphML file (its first 64 KiB show a graphml root).
+bool is_graphml_file(const char* path);
+
+// The node table that belongs beside a CSV edge list: NAME.nodes.csv for NAME.csv.
+std::string csv_table_name(std::string_view file);
+
+// ------------------------------------------------ Pajek, DL, GraphML and CSV files: writing
+// (save_exchange.cpp)
+//
+// Each writes g's shown nodes in save order and the lines between them, every
+// line as one directed line with its strength.  Positions go into the unit
+// square (0.05 to 0.95 of the shown nodes' extent, y up; 0.5 along an axis of
+// no extent).
+
+// Pajek: *Network, *Vertices with quoted labels, positions, the shape and the
+// colour (ic) of each node's value in the current field; *Arcs with strengths.
+std::string pajek_text(const graph& g);
+
+// DL: fullmatrix with labels embedded; cells are strengths.
+std::string dl_text(const graph& g);
+
+// GraphML: a key per field (string), x and y (double), label, and weight
+// (int); nodes n1, n2 ... with their name, position and values; directed edges.
+std::string graphml_text(const graph& g);
+
+// CSV: the edge list (source,target,weight) and the node table
+// (id,x,y and a column per field; ids are names when no two shown nodes
+// share one, else numbers with a label column).
+std::string csv_text(const graph& g);
+std::string csv_table_text(const graph& g);
+
+// Write current_graph to file through openok, replaced only when every byte is
+// written; changed is not touched.  save_csv writes NAME.nodes.csv beside NAME.csv
+// (both or neither: a refused overwrite of either writes nothing).
+void save_pajek(const char* file);
+void save_dl(const char* file);
+void save_graphml(const char* file);
+void save_csv(const char* file);
+
+// ------------------------------------------------ exporting by extension (save_as.cpp)
+
+// The hot key Alt+E: after the save checks of generic_save, asks "Export to
+// file:" and writes the current network with the writer its extension names
+// (the text after the first '.' of the file's own name, any case of the
+// letters); an unknown one gives a notice listing the known extensions.
+void do_export();
+
 // ------------------------------------------------ loading (load.cpp)
 
 // Which reader read_file uses: 0 by the name's extension (the start), 1 native,
-// 2 SCGO, 3 node list.  An extension decision leaves its result here.  The
+// 2 SCGO, 3 node list, 4 Pajek, 5 DL, 6 GraphML, 7 CSV.  An extension decision leaves its result here.  The
 // readers and the extensions that choose them are one table in load.cpp.
 extern int load_type;
 
@@ -328,6 +446,10 @@ save_file openok(const char* file);
 
 // finish(), and on failure the notice "Cannot write file %s.".  True when saved.
 bool close_saved(save_file& out);
+
+// The save dialog's checks: refuses a network without shown nodes ("There are
+// no nodes to save.") and warns about hidden nodes; true when the save goes on.
+bool ready_to_save();
 
 // The save dialog: refuses a network without shown nodes ("There are no nodes to
 // save."), warns about hidden nodes, asks for the file name in the status line

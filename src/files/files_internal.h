@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class node;
 struct graph;
@@ -45,3 +46,14 @@ std::string file_word(std::string_view text);
 // 1-based position on the chain `position` (mode 1), its first character with
 // the rest of its UTF-8 sequence (mode 2), else the whole name.
 std::string shown_word(const node* n, int mode, int position);
+
+// The text of a file, or nothing after the notice "Can't open file %s for reading.".
+std::optional<std::string> read_or_tell(const char* file);
+
+// Makes g the current network (components_old set), releasing the old one
+// first when replacep is set (which asks to save it when it was changed).
+void make_current(graph* g, char replacep);
+
+// Shows the warnings of a read: each on the status line as it comes, and, since
+// the menu bar soon covers that, all of them once more in one notice.
+void show_warnings(const std::vector<std::string>& warnings);

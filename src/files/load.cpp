@@ -21,13 +21,21 @@ struct load_format {
     int type;         // the load_type value
     const char* ext;  // an extension that chooses it; "" for the native reader, which takes all others
     graph* (*reader)(const char* file, char replacep);
+    bool (*accepts)(const char* file);  // null, or what the file must also be to be chosen
 };
 
-// A new format is one more row, tried in order.
+// A new format is one more row, tried in order.  A CSV node table ("nodes.csv")
+// comes before the node lists' "nod"; an XML file is GraphML only with a graphml root.
 constexpr load_format load_formats[] = {
-    {1, "", read_vx},
-    {2, "cgo", read_cgo},
-    {3, "nod", read_nod},
+    {1, "", read_vx, nullptr},
+    {2, "cgo", read_cgo, nullptr},
+    {7, "nodes.csv", read_csv, nullptr},
+    {3, "nod", read_nod, nullptr},
+    {4, "net", read_pajek, nullptr},
+    {5, "dl", read_dl, nullptr},
+    {6, "graphml", read_graphml, nullptr},
+    {6, "xml", read_graphml, is_graphml_file},
+    {7, "csv", read_csv, nullptr},
 };
 
 const load_format* format_of(int type) {
@@ -44,7 +52,9 @@ int type_by_extension(std::string_view file) {
     const std::string_view ext = file.substr(stem + 1);
     // Any case of the letters: "net.Cgo" is an SCGO file as "net.cgo" and "NET.CGO" are.
     for (const load_format& f : load_formats)
-        if (*f.ext && begins_ignoring_ascii_case(ext, f.ext)) return f.type;
+        if (*f.ext && begins_ignoring_ascii_case(ext, f.ext) &&
+            (!f.accepts || f.accepts(std::string(file).c_str())))
+            return f.type;
     return load_formats[0].type;
 }
 

@@ -19,16 +19,34 @@
 
 namespace {
 
+// A CSV file is listed unless it is the node table of another (it loads with it).
+bool not_node_table(const std::filesystem::path& file) {
+    return ::fnmatch("*.nodes.csv", file.filename().c_str(), FNM_CASEFOLD) != 0;
+}
+
+bool graphml_file(const std::filesystem::path& file) {
+    return is_graphml_file(file.c_str());
+}
+
 // The names of network files; a new format adds its pattern here.  They match as
 // shell patterns ignoring the case of ASCII letters (the program runs in the C
-// locale), so NET.CGO is listed beside net.cgo.
-constexpr const char* picker_patterns[] = {"*.vx*", "*.dat", "*.pic", "*.cgo", "*.nod"};
+// locale), so NET.CGO is listed beside net.cgo.  A pattern may also ask the file.
+struct picker_pattern {
+    const char* glob;
+    bool (*accepts)(const std::filesystem::path& file);  // null: the name is enough
+};
+constexpr picker_pattern picker_patterns[] = {
+    {"*.vx*", nullptr},        {"*.dat", nullptr},      {"*.pic", nullptr}, {"*.cgo", nullptr},
+    {"*.nod", nullptr},        {"*.net", nullptr},      {"*.dl", nullptr},  {"*.graphml", nullptr},
+    {"*.csv", not_node_table}, {"*.xml", graphml_file},
+};
 
 constexpr const char* up_label = "../";
 
-bool network_file_name(const std::string& name) {
-    for (const char* p : picker_patterns)
-        if (::fnmatch(p, name.c_str(), FNM_CASEFOLD) == 0) return true;
+bool network_file(const std::string& name, const std::filesystem::path& file) {
+    for (const picker_pattern& p : picker_patterns)
+        if (::fnmatch(p.glob, name.c_str(), FNM_CASEFOLD) == 0 && (!p.accepts || p.accepts(file)))
+            return true;
     return false;
 }
 
@@ -101,7 +119,7 @@ bool gather_picker_list(const std::string& dir, picker_list& list) {
             if (status_ec) continue;  // a broken link, or an entry that vanished
             if (std::filesystem::is_directory(st)) {
                 if (enterable(it->path())) list.names.push_back(name + "/");
-            } else if (std::filesystem::is_regular_file(st) && network_file_name(name)) {
+            } else if (std::filesystem::is_regular_file(st) && network_file(name, it->path())) {
                 files.push_back(std::move(name));
             }
         }

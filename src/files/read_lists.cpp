@@ -29,13 +29,6 @@ node* find_or_add(std::string_view name, graph* g, Same same) {
     return n;
 }
 
-// The text of a file, or null after the notice that it can't be read.
-std::optional<std::string> read_or_tell(const char* file) {
-    std::optional<std::string> text = read_bytes(file);
-    if (!text) info_box(("Can't open file " + std::string(file) + " for reading.").c_str());
-    return text;
-}
-
 // The notice for a failed parse; the SCGO coordinates notice comes from readerr.
 void tell(const list_result& res, const char* file) {
     switch (res.error) {
@@ -52,14 +45,19 @@ void tell(const list_result& res, const char* file) {
     }
 }
 
-// Makes g the current network, releasing the old one when replacep is set.
+}  // namespace
+
+std::optional<std::string> read_or_tell(const char* file) {
+    std::optional<std::string> text = read_bytes(file);
+    if (!text) info_box(("Can't open file " + std::string(file) + " for reading.").c_str());
+    return text;
+}
+
 void make_current(graph* g, char replacep) {
     if (replacep) destroy_graph(current_graph);  // asks to save the old network when it was changed
     current_graph = g;
     components_old = 1;
 }
-
-}  // namespace
 
 graph* build_list_graph(const list_network& net) {
     graph* g = newgraph();

@@ -14,10 +14,6 @@
 #include "ui/settings.h"
 #include "ui/status.h"
 
-namespace {
-
-// Shows the warnings of a read: each on the status line as it comes, and, since
-// the menu bar soon covers that, all of them once more in one notice.
 void show_warnings(const std::vector<std::string>& warnings) {
     if (warnings.empty()) return;
     for (const std::string& w : warnings) barmsg(w);
@@ -30,8 +26,6 @@ void show_warnings(const std::vector<std::string>& warnings) {
     const char* ok[] = {"Ok"};
     dialog_m_box(msgs.data(), static_cast<int>(msgs.size()), ok, 1, nullptr, 0);
 }
-
-}  // namespace
 
 std::optional<std::string> read_bytes(const char* name) {
     std::FILE* f = std::fopen(name, "rb");

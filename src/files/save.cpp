@@ -122,17 +122,23 @@ bool close_saved(save_file& out) {
     return false;
 }
 
-void generic_save(const char* fmt, const char* ext, void (*savefunc)(const char* file)) {
+bool ready_to_save() {
     graph* g = current_graph;
     if (g->size == 0) {
         info_box("There are no nodes to save.");
-        return;
+        return false;
     }
     if (g->size < g->fullsize) {
         const char* msgs[] = {"Warning: Some nodes are not shown and will not be saved.", "Continue?"};
         const char* labels[] = {"Yes", "No"};
-        if (dialog_m_box(msgs, 2, labels, 2, nullptr, 0) == 1) return;
+        if (dialog_m_box(msgs, 2, labels, 2, nullptr, 0) == 1) return false;
     }
+    return true;
+}
+
+void generic_save(const char* fmt, const char* ext, void (*savefunc)(const char* file)) {
+    graph* g = current_graph;
+    if (!ready_to_save()) return;
     const std::string gname = g->name.value_or("");
     const std::string prompt = default_file[0] != '\0' ? "File to save in " + std::string(fmt) +
                                                              " format (default " + gname + "." + ext + "):"

@@ -86,6 +86,7 @@ const keydef keydefs[keydef_count] = {
     {1016, "Quit", nullptr},
     {1031, nullptr, do_save},
     {1045, nullptr, parse_command},
+    {1018, nullptr, do_export},
     {'<', nullptr, shrink_graph},
     {'>', nullptr, enlarge_graph},
 };

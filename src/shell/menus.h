@@ -145,7 +145,7 @@ struct keydef {
 };
 
 constexpr int hotkey_count = 64;            // entries of hotkey
-constexpr int keydef_count = 24;            // entries of keydefs
+constexpr int keydef_count = 25;            // entries of keydefs
 extern Hotkey hotkey[hotkey_count];         // the hot keys in force
 extern const keydef keydefs[keydef_count];  // the key definitions, in the order they are set up
 extern int help_mode;                       // 1 while "?" help mode is on; shared with the mouse dispatcher

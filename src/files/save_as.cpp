@@ -1,0 +1,53 @@
+// Exporting by extension (Alt+E): the table of extensions and their writers,
+// and do_export, which asks "Export to file:" and writes the current network
+// with the writer the answer's extension names.  Writes no state of its own.
+#include "files/files.h"
+#include "files/files_internal.h"
+
+#include <string>
+
+#include "draw/draw.h"
+#include "ui/dialog.h"
+#include "ui/status.h"
+
+namespace {
+
+// One format the export writes: the extension that names it (compared whole,
+// ignoring ASCII case) and its writer.  A new format is one more row.
+struct export_format {
+    const char* ext;
+    void (*writer)(const char* file);
+};
+
+constexpr export_format export_formats[] = {
+    {"net", save_pajek}, {"dl", save_dl},     {"graphml", save_graphml}, {"csv", save_csv},
+    {"vx", save_vexlo},  {"cgo", save_drest}, {"nod", save_nod},
+};
+
+const export_format* format_named(std::string_view file) {
+    const std::size_t stem = file_stem(file).size();
+    if (stem >= file.size()) return nullptr;
+    const std::string_view ext = file.substr(stem + 1);
+    for (const export_format& f : export_formats)
+        if (same_ignoring_ascii_case(ext, f.ext)) return &f;
+    return nullptr;
+}
+
+}  // namespace
+
+void do_export() {
+    if (!ready_to_save()) return;
+    std::optional<std::string> answer = bargets("Export to file:");
+    if (!answer) return;
+    if (!answer->empty() && answer->back() == '\n') answer->pop_back();
+    const export_format* format = format_named(*answer);
+    if (!format) {
+        std::string known;
+        for (const export_format& f : export_formats)
+            known += std::string(known.empty() ? "" : " ") + "." + f.ext;
+        info_box(("Unknown extension; export writes " + known).c_str());
+        return;
+    }
+    format->writer(answer->c_str());
+    if (format->writer == save_vexlo) display_graph(current_graph);  // as the save menu's Vexlo does
+}
