@@ -349,8 +349,9 @@ void do_export();
 // ------------------------------------------------ loading (load.cpp)
 
 // Which reader read_file uses: 0 by the name's extension (the start), 1 native,
-// 2 SCGO, 3 node list, 4 Pajek, 5 DL, 6 GraphML, 7 CSV.  An extension decision leaves its result here.  The
-// readers and the extensions that choose them are one table in load.cpp.
+// 2 SCGO, 3 node list, 4 Pajek, 5 DL, 6 GraphML, 7 CSV.  An extension decision
+// leaves its result here.  The readers and the extensions that choose them are
+// one table in load.cpp.
 extern int load_type;
 
 // The load_type a name's extension chooses (the text after the first '.' of its

@@ -21,6 +21,11 @@ namespace {
 const char* const native_text = "2\n10 10 a\n20 30 b\n01\n00\n";
 const char* const cgo_text_of_two = "a 0.1 0.2 b\nb 0.5 0.9\n";
 const char* const nod_text_of_two = "a b\n";
+const char* const pajek_of_two = "*Vertices 2\n*Arcs\n1 2\n";
+const char* const dl_of_two = "dl n=2\ndata:\n0 1\n0 0\n";
+const char* const graphml_of_two =
+    "<?xml version=\"1.0\"?>\n<graphml><graph><node id=\"a\"/><node id=\"b\"/></graph></graphml>\n";
+const char* const csv_of_two = "source,target\na,b\n";
 
 // The network as one line: chain order, then the lines by name.
 std::string content(const graph* g) {
@@ -46,6 +51,7 @@ struct name_case {
     const char* text;  // what the file holds: readable only by the reader expected
     int type;          // the load_type after it; 0: the extension notice, nothing read
     const char* stem;  // the graph's name and, unless SCGO, the default stem afterwards
+    bool asks = false;  // the file has no positions: the layout question comes (always for node lists)
 };
 
 const name_case name_cases[] = {
@@ -57,6 +63,13 @@ const name_case name_cases[] = {
     {"net.vx", native_text, 1, "net"},
     {"./net.cgo", cgo_text_of_two, 2, "./net"},
     {"net.x.nod", native_text, 1, "net"},  // the extension is all after the first '.': "x.nod"
+    {"net.net", pajek_of_two, 4, "net", true},
+    {"NET.DL", dl_of_two, 5, "NET", true},
+    {"net.graphml", graphml_of_two, 6, "net", true},
+    {"net.xml", graphml_of_two, 6, "net", true},  // an XML file with a graphml root
+    {"other.xml", native_text, 1, "other"},       // any other XML file goes to the native reader, as before
+    {"net.csv", csv_of_two, 7, "net", true},
+    {"net.nodes.csv", "id\na\nb\n", 7, "net", true},  // a node table loads with net.csv beside it
     {"NET", native_text, 0, ""},
     {"NET.", native_text, 0, ""},
     {"a.d/net", native_text, 0, ""},
@@ -69,7 +82,8 @@ TEST_F(load_test, the_extension_chooses_the_reader) {
         load_type = 0;
         set_text_buffer(cur_file, "before");
         graph* old = current_graph;
-        feed(c.type == 3 ? "key c\nkey Enter" : "key Enter");  // "Circle" for the node list; Ok for a notice
+        feed(c.type == 3 || c.asks ? "key c\nkey Enter"
+                                   : "key Enter");  // "Circle" without positions; Ok for a notice
         graph* g = read_file(c.name, 1);
         EXPECT_EQ(load_type, c.type) << c.name;
         if (c.type == 0) {
@@ -140,6 +154,21 @@ const failure_case failure_cases[] = {
     {3, "none.nod", nullptr, "Can't open file none.nod for reading."},
     {3, ".", nullptr, "Can't open file . for reading."},  // a directory opens but can't be read
     {3, "many.nod", too_many_names.c_str(), "File many.nod names more than 32767 nodes."},
+    {4, "bad.net", "*Vertices 2\n*Arcs\n1 3\n",
+     "Error in file bad.net, line 3: expected a vertex number from 1 to 2, found \"3\"."},
+    {4, "none.net", nullptr, "Can't open file none.net for reading."},
+    {5, "bad.dl", "dl n=2\ndata:\n0 1\n",
+     "Error in file bad.dl, line 3: expected more values of the matrix, but "
+     "the file ends there."},
+    {6, "bad.graphml", "<graphml>\n<graph>\n<edge source=\"a\" target=\"b\"/>\n</graph></graphml>",
+     "Error in file bad.graphml, line 3: expected an edge between nodes of the graph, found \"a\"."},
+    {7, "bad.csv", "source,target\na\n",
+     "Error in file bad.csv, line 2: expected a source and a target, found \"a\"."},
+    {7, "none.csv", nullptr, "Can't open file none.csv for reading."},
+    // The node table beside no edge list is read alone: its fault names the table.
+    {7, "bad.nodes.csv", "id,x,y\na,1,high\n",
+     "Error in file bad.nodes.csv, line 2: expected a number as y, found "
+     "\"high\"."},
 };
 
 TEST_F(load_test, a_failed_file_leaves_the_network_and_the_screen) {

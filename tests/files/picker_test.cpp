@@ -60,6 +60,17 @@ TEST_F(picker_test, lists_directories_then_network_files_each_in_byte_order) {
     EXPECT_EQ(list.first_file, 6u);
 }
 
+TEST_F(picker_test, lists_the_other_tools_files_but_not_node_tables_and_other_xml) {
+    for (const char* f :
+         {"k.net", "K.DL", "k.graphml", "k.csv", "k.nodes.csv", "notes.xml", "g.xml", "z.NET"})
+        write(f, "x\n");
+    write("g.xml", "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n");
+    write("notes.xml", "<?xml version=\"1.0\"?>\n<notes/>\n");
+    picker_list list;
+    ASSERT_TRUE(gather_picker_list(".", list));
+    EXPECT_EQ(joined(list.names), "Cancel | ../ | K.DL | g.xml | k.csv | k.graphml | k.net | z.NET");
+}
+
 TEST_F(picker_test, directories_that_cannot_be_entered_or_read) {
     if (::geteuid() == 0) GTEST_SKIP() << "root enters and reads every directory";
     fs::create_directory("closed");
