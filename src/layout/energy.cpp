@@ -239,6 +239,7 @@ float edge_distance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 // ---------------------------------------------------------- on the arrays
 
 float arrays_energy(const layout_arrays& a) {
+    const bool repulsion = node_dist != 0 || type_dist != 0;  // with both 0 every pair weighs 0
     const bool crossings = edge_cross_weight != 0, hits = node_cross_weight != 0, near_lines = edge_dist != 0;
     float energy = 0;  // terms 1 and 2
     float total = 0, squares = 0;
@@ -263,6 +264,7 @@ float arrays_energy(const layout_arrays& a) {
                         hit += box_hit(a.x[u], a.y[u], a.w[u], a.h[u], a.x[a.from[l]], a.y[a.from[l]],
                                        a.x[a.to[l]], a.y[a.to[l]]);
         }
+        if (!repulsion) continue;
         const lane_f r = repulsion_weights(a, 0, a.type[u]);
         lane_f sum{};
         for (int v = (u + 1) / lanes * lanes; v < a.n; v += lanes) {
@@ -347,7 +349,7 @@ float arrays_energy_change(const layout_arrays& a, int moved, std::int32_t newx,
         }
         change += static_cast<float>(d_hit) * node_cross_weight;
     }
-    change += repulsion_change(a, moved, newx, newy);
+    if (node_dist != 0 || type_dist != 0) change += repulsion_change(a, moved, newx, newy);
     dist_ttl = total;
     return change;
 }
