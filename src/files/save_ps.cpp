@@ -397,8 +397,14 @@ void save_ps(const char* file) {
         return;
     }
     graph* g = current_graph;
-    const drawing_area_view view;  // what lies on the screen is measured against the drawing area
-    if (zoomed && nodes_on_screen(g) == 0) {
+    // What lies on the screen is measured against the drawing area; the
+    // dialogs keep the viewport they are shown in.
+    bool on_screen = true;
+    if (zoomed) {
+        const drawing_area_view view;
+        on_screen = nodes_on_screen(g) > 0;
+    }
+    if (!on_screen) {
         info_box("No node lies wholly on the screen: there is nothing to save.");
         return;
     }
@@ -406,6 +412,7 @@ void save_ps(const char* file) {
     if (!out) return;
     std::string text;
     try {
+        const drawing_area_view view;
         export_guard guard(g);
         if (zoomed) guard.hide_offscreen();
         text = ps_text(g, picture_date());

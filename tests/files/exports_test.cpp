@@ -298,6 +298,20 @@ TEST_F(exports, a_failing_write_keeps_the_old_file_and_says_so) {
     }
 }
 
+TEST_F(exports, the_overwrite_question_stands_where_every_save_shows_it) {
+    current("a b; a@10,10 b@200,100; a>b");
+    display_graph(current_graph);  // the screen each closing question leaves
+    const std::string p = path("same.out");
+    write(p, "old");
+    const std::string ps_shot = path("ps.png"), vx_shot = path("vx.png");
+    feed(("screenshot " + ps_shot + "\nkey n\nkey Enter\nscreenshot " + vx_shot + "\nkey n\nkey Enter").c_str());
+    save_ps(p.c_str());
+    save_vexlo(p.c_str());
+    const std::vector<int> ps = screenshot_entries(ps_shot);
+    ASSERT_FALSE(ps.empty());
+    EXPECT_EQ(ps, screenshot_entries(vx_shot));
+}
+
 // ---------------------------------------------------------- the commands
 
 TEST_F(exports, the_postscript_command_offers_eps_or_ps) {

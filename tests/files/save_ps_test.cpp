@@ -53,6 +53,7 @@ TEST_F(save_ps_test, a_tiny_network_byte_for_byte) {
     graph* g = net("fields=f; a b; a.f=x b.f=y; a@100,100 b@300,200; a>b:2 b>a~.2,.1,.8,.9");
     const std::string golden = read_file(std::string(VEXLO_SOURCE_DIR) + "/tests/files/golden/tiny.ps");
     EXPECT_EQ(ps_text(g, fixed_date), golden);
+    EXPECT_TRUE(ghostscript_clean(picture(g, "tiny.ps")));
 }
 
 struct setting_case {
