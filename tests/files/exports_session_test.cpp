@@ -23,18 +23,6 @@ std::string choose(int index) {
     return keys + "key Enter\n";
 }
 
-// Whether every line of expected stands in lines, in this order.
-testing::AssertionResult in_order(const std::vector<std::string>& lines,
-                                  const std::vector<std::string>& expected) {
-    std::size_t at = 0;
-    for (const std::string& e : expected) {
-        while (at < lines.size() && lines[at] != e) ++at;
-        if (at == lines.size()) return testing::AssertionFailure() << "no \"" << e << "\" (in order)";
-        ++at;
-    }
-    return testing::AssertionSuccess();
-}
-
 class exports_session : public testing::Test {
   protected:
     std::string path(const char* name) const { return dir_.path(name); }

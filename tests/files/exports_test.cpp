@@ -3,9 +3,7 @@
 // make a picture, and one table over the formats for a declined overwrite, a
 // file that cannot be opened and a write that fails.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -280,15 +278,10 @@ TEST_F(exports, a_failing_write_keeps_the_old_file_and_says_so) {
         const std::string old(3000, 'o');
         write(p, old);
         feed("key Enter\nkey Enter");  // overwrite: Yes; the notice: Ok
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 2500;  // above the transcript, below every picture
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        c.save(p.c_str());
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, old_handler);
+        {
+            const file_size_limit small(2500);  // above the transcript, below every picture
+            c.save(p.c_str());
+        }
         EXPECT_EQ(contents(p), old);
         EXPECT_EQ(shown().back(), "chose: Ok");
         EXPECT_TRUE(was_shown("dialog: Cannot write file " + p + ". | Ok"));
@@ -304,7 +297,8 @@ TEST_F(exports, the_overwrite_question_stands_where_every_save_shows_it) {
     const std::string p = path("same.out");
     write(p, "old");
     const std::string ps_shot = path("ps.png"), vx_shot = path("vx.png");
-    feed(("screenshot " + ps_shot + "\nkey n\nkey Enter\nscreenshot " + vx_shot + "\nkey n\nkey Enter").c_str());
+    feed(("screenshot " + ps_shot + "\nkey n\nkey Enter\nscreenshot " + vx_shot + "\nkey n\nkey Enter")
+             .c_str());
     save_ps(p.c_str());
     save_vexlo(p.c_str());
     const std::vector<int> ps = screenshot_entries(ps_shot);

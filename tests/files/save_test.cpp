@@ -2,11 +2,9 @@
 // byte of the new one is written; a failed write leaves the old file byte for
 // byte), the overwrite question, the save dialog and the native save command.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -71,17 +69,13 @@ TEST_F(save_file_test, a_write_that_fails_leaves_the_old_file) {
     write(p, old);
     save_file out = open_replacing(p);
     ASSERT_TRUE(out);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string text(100000, 'n');
-    std::fwrite(text.data(), 1, text.size(), out.fp());
-    const bool finished = out.finish();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
+    bool finished;
+    {
+        const file_size_limit small(1000);
+        const std::string text(100000, 'n');
+        std::fwrite(text.data(), 1, text.size(), out.fp());
+        finished = out.finish();
+    }
     EXPECT_FALSE(finished);
     EXPECT_EQ(contents(p), old);
     EXPECT_EQ(files_in_dir(), 1);
@@ -168,15 +162,10 @@ TEST_F(saving, a_save_that_cannot_be_written_keeps_the_old_file_and_says_so) {
     const std::string old = "1 FILE = net.vx\n  1   1 x\n0\narrows=y\n";
     write(p, old);
     feed("key Enter\nkey Enter");  // overwrite: Yes; the notice: Ok
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 20000;  // above the transcript, below the network
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    save_vexlo(p.c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
+    {
+        const file_size_limit small(20000);  // above the transcript, below the network
+        save_vexlo(p.c_str());
+    }
     EXPECT_EQ(contents(p), old);
     EXPECT_TRUE(was_shown("dialog: Cannot write file " + p + ". | Ok"));
     EXPECT_EQ(g->changed, 1);

@@ -35,18 +35,6 @@ class analyze_session : public testing::Test {
     temp_dir dir_{"vexlo_analyze"};
 };
 
-// Whether every line of expected stands in lines, in this order.
-testing::AssertionResult in_order(const std::vector<std::string>& lines,
-                                  const std::vector<std::string>& expected) {
-    std::size_t at = 0;
-    for (const std::string& e : expected) {
-        while (at < lines.size() && lines[at] != e) ++at;
-        if (at == lines.size()) return testing::AssertionFailure() << "no \"" << e << "\" (in order)";
-        ++at;
-    }
-    return testing::AssertionSuccess();
-}
-
 // Pixels of the drawing area (below the top strip) of entry colour.
 int count_in_drawing(const std::vector<int>& entries, int colour) {
     int n = 0;

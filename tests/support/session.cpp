@@ -3,7 +3,10 @@
 #include "support/session.h"
 
 #include <png.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <fstream>
@@ -88,4 +91,32 @@ temp_dir::temp_dir(const std::string& prefix) {
 temp_dir::~temp_dir() {
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
+}
+
+testing::AssertionResult in_order(const std::vector<std::string>& lines,
+                                  const std::vector<std::string>& expected) {
+    std::size_t at = 0;
+    for (const std::string& e : expected) {
+        while (at < lines.size() && lines[at] != e) ++at;
+        if (at == lines.size()) return testing::AssertionFailure() << "no \"" << e << "\" (in order)";
+        ++at;
+    }
+    return testing::AssertionSuccess();
+}
+
+file_size_limit::file_size_limit(unsigned long bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    saved_cur_ = limit.rlim_cur;
+    saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+file_size_limit::~file_size_limit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = saved_cur_;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, saved_handler_);
 }

@@ -54,3 +54,23 @@ class temp_dir {
   private:
     std::filesystem::path dir_;
 };
+
+// Whether every line of expected stands in lines, in this order (whole lines;
+// others may come between).
+testing::AssertionResult in_order(const std::vector<std::string>& lines,
+                                  const std::vector<std::string>& expected);
+
+// While it lives, files may not grow beyond `bytes` (RLIMIT_FSIZE, which holds
+// for root too) and a write beyond that fails as on a full disk instead of
+// raising SIGXFSZ; the limit and the signal's handling come back afterwards.
+class file_size_limit {
+  public:
+    explicit file_size_limit(unsigned long bytes);
+    ~file_size_limit();
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+
+  private:
+    unsigned long saved_cur_;
+    void (*saved_handler_)(int);
+};
