@@ -255,7 +255,8 @@ class graphml_parser {
             }
         }
         for (const raw_node& rn : nodes_) {
-            const int i = b_.add_node(rn.id);
+            // An empty id (and no label) names the node by its number.
+            const int i = b_.add_node(rn.id.empty() ? std::to_string(b_.nodes() + 1) : rn.id);
             std::unordered_map<std::string, const std::string*> given;
             for (const auto& [k, text] : rn.data) given[k] = &text;
             const auto value = [&](const std::string& id) -> const std::string* {
