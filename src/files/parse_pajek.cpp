@@ -143,6 +143,7 @@ class pajek_parser {
 
     exchange_result body_line(std::string_view t) {
         const std::vector<token> words = tokens_of(t);
+        if (words.empty()) return {};  // white space that trim_blanks keeps (a form feed, say)
         switch (in_) {
             case section::none:
                 return exchange_fault(line_, "a *Vertices line", t);

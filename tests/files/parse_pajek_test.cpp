@@ -58,6 +58,7 @@ const read_case read_cases[] = {
     {"an empty label keeps the number; other sections skipped",
      "*Vertices 1\n1 \"\"\n*Partition x\n1\n*Arcs\n1 1\n",
      "1 / 0>0=1 / no coordinates [Sections Vexlo does not read were skipped: *Partition.]"},
+    {"a line of other white space is blank", "*Vertices 1\n\f\v\n*Arcs\n\f\n1 1\n", "1 / 0>0=1 / no coordinates"},
     {"vertex lines in any order", "*Vertices 2\n2 \"b\"\n1 \"a\"\n", "a b / / no coordinates"},
     {"no vertices at all", "*Vertices 0\n", " / / no coordinates"},
 };
