@@ -3,10 +3,31 @@
 #include "platform/platform_internal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <vector>
+
+namespace {
+// n >= 1 pixels from p in one colour: a store or two for the short spans of
+// node boxes and arrowheads instead of a call.
+inline void solid_run(std::uint8_t* p, std::size_t n, std::uint8_t colour) {
+    if (n > 16) {
+        std::memset(p, colour, n);
+    } else if (n >= 8) {
+        const std::uint64_t eight = colour * 0x0101010101010101ULL;
+        std::memcpy(p, &eight, 8);
+        std::memcpy(p + n - 8, &eight, 8);
+    } else if (n >= 4) {
+        const std::uint32_t four = colour * 0x01010101U;
+        std::memcpy(p, &four, 4);
+        std::memcpy(p + n - 4, &four, 4);
+    } else {
+        p[0] = p[n / 2] = p[n - 1] = colour;
+    }
+}
+}  // namespace
 
 void fill_screen_span(int y, int x1, int x2) {
     if (x1 > x2) return;
@@ -27,26 +48,9 @@ void fill_screen_span(int y, int x1, int x2) {
             for (; x <= x2; ++x) row[x] = eight[x & 7];
             return;
         }
-        default: {
-            // Spans of a node's box or an arrowhead are short: a store or two instead of a call.
-            const std::size_t n = std::size_t(x2 - x1 + 1);
-            std::uint8_t* p = row + x1;
-            const std::uint8_t colour = std::uint8_t(gfx.fill_colour);
-            if (n > 16) {
-                std::memset(p, colour, n);
-            } else if (n >= 8) {
-                const std::uint64_t eight = colour * 0x0101010101010101ULL;
-                std::memcpy(p, &eight, 8);
-                std::memcpy(p + n - 8, &eight, 8);
-            } else if (n >= 4) {
-                const std::uint32_t four = colour * 0x01010101U;
-                std::memcpy(p, &four, 4);
-                std::memcpy(p + n - 4, &four, 4);
-            } else {
-                p[0] = p[n / 2] = p[n - 1] = colour;
-            }
+        default:
+            solid_run(row + x1, std::size_t(x2 - x1 + 1), std::uint8_t(gfx.fill_colour));
             return;
-        }
     }
 }
 
@@ -241,6 +245,12 @@ struct triangle_stamp {
         std::int8_t dy, x1, x2;
     } spans[stamp_rows];
     pixel_offset pixels[3 * stamp_rows];
+    // Fill and outline together, row by row from top: what a fill in the
+    // outline's own colour leaves, when every row of it is one run.
+    bool one_run_a_row = false;
+    struct {
+        std::int8_t x1, x2;  // x1 > x2: nothing on the row
+    } rows[stamp_rows];
 };
 
 // The shape of a triangle: corners 2 and 3 relative to corner 1, each in
@@ -291,6 +301,24 @@ void make_stamp(triangle_stamp& st, std::uint32_t key, const int* p) {
     st.right = std::int8_t(right);
     st.top = std::int8_t(ymin);
     st.bottom = std::int8_t(ymax);
+
+    // The rows of fill and outline together, when each is one run.
+    std::uint32_t covered[stamp_rows] = {};  // bit x - left of row y - top
+    for (int i = 0; i < st.nspans; ++i)
+        for (int x = st.spans[i].x1; x <= st.spans[i].x2; ++x)
+            covered[st.spans[i].dy - ymin] |= 1U << (x - left);
+    for (int i = 0; i < st.npixels; ++i) covered[st.pixels[i].dy - ymin] |= 1U << (st.pixels[i].dx - left);
+    st.one_run_a_row = true;
+    for (int r = 0; r <= ymax - ymin; ++r) {
+        const std::uint32_t bits = covered[r];
+        if (bits == 0) {
+            st.rows[r] = {1, 0};
+            continue;
+        }
+        const int lo = std::countr_zero(bits), hi = 31 - std::countl_zero(bits);
+        if (std::popcount(bits) != hi - lo + 1) st.one_run_a_row = false;
+        st.rows[r] = {std::int8_t(left + lo), std::int8_t(left + hi)};
+    }
 }
 
 // The stamp of a triangle's shape, made when it is new; null when the triangle is too large.
@@ -319,6 +347,16 @@ const triangle_stamp* stamp_of(const int* p) {
 
 // The stamp at screen (x, y), inside the clip rectangle c, with the fill style and the pen's colour.
 void put_stamp(const triangle_stamp& st, long long x, long long y, std::uint8_t colour) {
+    // A solid fill in the outline's colour (the redraw's arrowheads): one run a row.
+    if (st.one_run_a_row && gfx.fill_style != empty_fill && gfx.fill_style != user_fill &&
+        std::uint8_t(gfx.fill_colour) == colour) {
+        const int rows = st.bottom - st.top + 1;
+        std::uint8_t* at = &framebuffer[y + st.top][x];
+        for (int r = 0; r < rows; ++r, at += screen_width)
+            if (st.rows[r].x1 <= st.rows[r].x2)
+                solid_run(at + st.rows[r].x1, std::size_t(st.rows[r].x2 - st.rows[r].x1 + 1), colour);
+        return;
+    }
     const int nspans = st.nspans, npixels = st.npixels;  // the frame's stores cannot change them
     for (int i = 0; i < nspans; ++i)
         fill_screen_span(int(y + st.spans[i].dy), int(x + st.spans[i].x1), int(x + st.spans[i].x2));

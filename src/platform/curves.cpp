@@ -116,7 +116,9 @@ void circle(int x, int y, int radius) {
 }
 
 // Filled in the fill style and colour, then outlined in the drawing colour
-// (thickness 1, copy mode); a negative radius draws nothing.
+// (thickness 1, copy mode); a negative radius draws nothing.  Each row's
+// outline lies inside its fill, so a solid fill in the drawing's own colour
+// (the redraw's nodes) needs no outline pass.
 void fillellipse(int x, int y, int xradius, int yradius) {
     if (xradius < 0 || yradius < 0) return;
     clip_rect c = current_clip();
@@ -125,11 +127,14 @@ void fillellipse(int x, int y, int xradius, int yradius) {
     long long a = xradius, b = yradius;
     long long dy_from = std::max(-b, c.top - cy), dy_to = std::min(b, c.bottom - cy);
     const std::uint8_t colour = std::uint8_t(gfx.colour);
+    const bool outline_hidden = gfx.fill_style != empty_fill && gfx.fill_style != user_fill &&
+                                std::uint8_t(gfx.fill_colour) == colour;
     for (long long dy = dy_from; dy <= dy_to; ++dy) {
         long long ady = dy < 0 ? -dy : dy;
         long long w = half_width(a, b, ady);
         long long from = std::max(cx - w, (long long)c.left), to = std::min(cx + w, (long long)c.right);
         if (from <= to) fill_screen_span(int(cy + dy), int(from), int(to));
+        if (outline_hidden) continue;
         span spans[2];
         int n = outline_spans(a, b, dy, spans);
         std::uint8_t* row = framebuffer[cy + dy];

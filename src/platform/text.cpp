@@ -120,6 +120,24 @@ void draw_bitmap_text(long long x, long long y, std::string_view text) {
     long long last = std::min<long long>((long long)text.size() - 1, (c.right - x0) / (8 * n));
     if (c.right < x0) return;
     const std::uint8_t colour = std::uint8_t(gfx.colour);
+    if (n == 1 && first == 0 && last == (long long)text.size() - 1 && x0 >= c.left && x0 + w - 1 <= c.right) {
+        // The usual label: every glyph whole inside the clip, eight pixels a glyph row.
+        const std::uint64_t colours = colour * 0x0101010101010101ULL;
+        for (long long sy = row_from; sy <= row_to; ++sy) {
+            const int glyph_row = int(sy - y0);
+            std::uint8_t* p = framebuffer[sy] + x0;
+            for (unsigned char ch : text) {
+                const std::uint64_t mask = glyph_masks.rows[bitmap_font[ch][glyph_row]];
+                std::uint64_t eight;
+                std::memcpy(&eight, p, 8);
+                eight = (eight & ~mask) | (colours & mask);
+                std::memcpy(p, &eight, 8);
+                p += 8;
+            }
+        }
+        frame_changed = true;
+        return;
+    }
     for (long long sy = row_from; sy <= row_to; ++sy) {
         const int glyph_row = int((sy - y0) / n);
         std::uint8_t* row = framebuffer[sy];
