@@ -226,41 +226,42 @@ void fill_rows_real(int numpoints, const int* points, long long y_from, long lon
     }
 }
 
-// ------------------------------------------------------------ triangle stamps
+// ------------------------------------------------------------ polygon stamps
 //
 // The redraw's arrowheads are small triangles of a few hundred shapes (one
-// per direction), drawn thousands of times.  Each shape is filled and outlined
-// once into a stamp, relative to its first corner, by the very steps fillpoly
-// takes; a triangle of a known shape that lies inside the clip rectangle is
-// then stamped: its spans in the fill style, its outline pixels in the colour.
+// per direction) and its diamonds come in a few sizes, each drawn thousands
+// of times.  Each shape is filled and outlined once into a stamp, relative to
+// its first corner, by the very steps fillpoly takes; a polygon of a known
+// shape that lies inside the clip rectangle is then stamped: its spans in the
+// fill style, its outline pixels in the colour, or, when the fill is solid in
+// the outline's own colour, the two together as one run a row.
 
-constexpr int stamp_reach = 15;  // corners 2 and 3 within this many pixels of corner 1, each axis
-constexpr int stamp_rows = 2 * stamp_reach + 1;
+constexpr int stamp_reach = 127;  // every corner within this many pixels of corner 1, each axis
+constexpr int stamp_corners = 4;  // triangles and four-cornered shapes
 
-struct triangle_stamp {
-    std::uint32_t key = 0;  // the shape (stamp_key)
-    int nspans = 0, npixels = 0;
+struct poly_stamp {
+    std::uint64_t key = 0;                                 // the shape (stamp_key)
     std::int8_t left = 0, top = 0, right = 0, bottom = 0;  // what it covers, relative to corner 1
-    struct {
+    struct span8 {
         std::int8_t dy, x1, x2;
-    } spans[stamp_rows];
-    pixel_offset pixels[3 * stamp_rows];
-    // Fill and outline together, row by row from top: what a fill in the
-    // outline's own colour leaves, when every row of it is one run.
-    bool one_run_a_row = false;
-    struct {
+    };
+    std::vector<span8> spans;          // the fill
+    std::vector<pixel_offset> pixels;  // the outline
+    struct row8 {
         std::int8_t x1, x2;  // x1 > x2: nothing on the row
-    } rows[stamp_rows];
+    };
+    bool one_run_a_row = false;  // fill and outline together are one run on every row
+    std::vector<row8> rows;      // ... those runs, from the top row down
 };
 
-// The shape of a triangle: corners 2 and 3 relative to corner 1, each in
-// 0..2 stamp_reach, packed; 0 when it is too large for a stamp.
-std::uint32_t stamp_key(const int* p) {
-    std::uint32_t key = 1;  // a set top bit: no real key is 0
-    for (int i = 2; i < 6; ++i) {
+// The shape of a polygon of 3 or 4 corners: the others relative to corner 1,
+// each offset 0..2 stamp_reach in 8 bits, packed; 0 when it is too large.
+std::uint64_t stamp_key(int numpoints, const int* p) {
+    std::uint64_t key = std::uint64_t(numpoints);  // never 0
+    for (int i = 2; i < 2 * numpoints; ++i) {
         const int d = p[i] - p[i % 2];
         if (d < -stamp_reach || d > stamp_reach) return 0;
-        key = key << 5 | std::uint32_t(d + stamp_reach);
+        key = key << 8 | std::uint64_t(d + stamp_reach);
     }
     return key;
 }
@@ -270,32 +271,32 @@ struct stamp_store {
     static constexpr std::size_t slots = 2048;  // a power of two, well above the shapes in use
     static constexpr std::size_t most = 1024;   // stamps kept before all are dropped
     std::uint16_t slot[slots] = {};             // 1 + the stamp's index, 0 for an empty slot
-    std::vector<triangle_stamp> stamps;
+    std::vector<poly_stamp> stamps;
 };
 stamp_store store;
 
-// Fills and outlines a triangle of `key`'s shape with its first corner at
+// Fills and outlines a polygon of `key`'s shape with its first corner at
 // (0, 0) into a new stamp, as fillpoly would on an unclipped screen.
-void make_stamp(triangle_stamp& st, std::uint32_t key, const int* p) {
-    const int rel[6] = {0, 0, p[2] - p[0], p[3] - p[1], p[4] - p[0], p[5] - p[1]};
+void make_stamp(poly_stamp& st, std::uint64_t key, int numpoints, const int* p) {
+    int rel[2 * stamp_corners];
+    for (int i = 0; i < 2 * numpoints; ++i) rel[i] = p[i] - p[i % 2];
     st.key = key;
-    st.nspans = st.npixels = 0;
-    const int ymin = std::min({0, rel[3], rel[5]}), ymax = std::max({0, rel[3], rel[5]});
-    const clip_rect all{-stamp_rows, -stamp_rows, stamp_rows, stamp_rows};
-    int left = 0, right = 0;
-    fill_rows_exact(3, rel, 0, 0, ymin, ymax, all, [&](long long y, long long a, long long b) {
-        st.spans[st.nspans++] = {std::int8_t(y), std::int8_t(a), std::int8_t(b)};
-        left = std::min(left, int(a));
-        right = std::max(right, int(b));
-    });
-    for (int i = 0; i < 3; ++i) {
-        const int j = i == 2 ? 0 : i + 1;
-        st.npixels +=
-            solid_line_pixels(rel[2 * i], rel[2 * i + 1], rel[2 * j], rel[2 * j + 1], st.pixels + st.npixels);
-    }
-    for (int i = 0; i < 3; ++i) {
+    int ymin = 0, ymax = 0, left = 0, right = 0;
+    for (int i = 0; i < numpoints; ++i) {
+        ymin = std::min(ymin, rel[2 * i + 1]);
+        ymax = std::max(ymax, rel[2 * i + 1]);
         left = std::min(left, rel[2 * i]);
         right = std::max(right, rel[2 * i]);
+    }
+    const clip_rect all{-2 * stamp_reach, -2 * stamp_reach, 2 * stamp_reach, 2 * stamp_reach};
+    fill_rows_exact(numpoints, rel, 0, 0, ymin, ymax, all, [&](long long y, long long a, long long b) {
+        st.spans.push_back({std::int8_t(y), std::int8_t(a), std::int8_t(b)});
+    });
+    pixel_offset edge[2 * stamp_reach + 1];
+    for (int i = 0; i < numpoints; ++i) {
+        const int j = i + 1 == numpoints ? 0 : i + 1;
+        const int n = solid_line_pixels(rel[2 * i], rel[2 * i + 1], rel[2 * j], rel[2 * j + 1], edge);
+        st.pixels.insert(st.pixels.end(), edge, edge + n);
     }
     st.left = std::int8_t(left);
     st.right = std::int8_t(right);
@@ -303,65 +304,69 @@ void make_stamp(triangle_stamp& st, std::uint32_t key, const int* p) {
     st.bottom = std::int8_t(ymax);
 
     // The rows of fill and outline together, when each is one run.
-    std::uint32_t covered[stamp_rows] = {};  // bit x - left of row y - top
-    for (int i = 0; i < st.nspans; ++i)
-        for (int x = st.spans[i].x1; x <= st.spans[i].x2; ++x)
-            covered[st.spans[i].dy - ymin] |= 1U << (x - left);
-    for (int i = 0; i < st.npixels; ++i) covered[st.pixels[i].dy - ymin] |= 1U << (st.pixels[i].dx - left);
+    const int width = right - left + 1, height = ymax - ymin + 1;
+    std::vector<char> covered(std::size_t(width) * height, 0);
+    for (const poly_stamp::span8& sp : st.spans)
+        for (int x = sp.x1; x <= sp.x2; ++x) covered[std::size_t(sp.dy - ymin) * width + (x - left)] = 1;
+    for (const pixel_offset& px : st.pixels) covered[std::size_t(px.dy - ymin) * width + (px.dx - left)] = 1;
     st.one_run_a_row = true;
-    for (int r = 0; r <= ymax - ymin; ++r) {
-        const std::uint32_t bits = covered[r];
-        if (bits == 0) {
-            st.rows[r] = {1, 0};
+    st.rows.resize(std::size_t(height));
+    for (int r = 0; r < height; ++r) {
+        const char* row = &covered[std::size_t(r) * width];
+        int lo = 0, hi = width - 1;
+        while (lo < width && !row[lo]) ++lo;
+        while (hi >= 0 && !row[hi]) --hi;
+        if (lo > hi) {
+            st.rows[r] = {1, 0};  // nothing on the row
             continue;
         }
-        const int lo = std::countr_zero(bits), hi = 31 - std::countl_zero(bits);
-        if (std::popcount(bits) != hi - lo + 1) st.one_run_a_row = false;
         st.rows[r] = {std::int8_t(left + lo), std::int8_t(left + hi)};
+        for (int x = lo; x <= hi; ++x)
+            if (!row[x]) st.one_run_a_row = false;
     }
 }
 
-// The stamp of a triangle's shape, made when it is new; null when the triangle is too large.
-const triangle_stamp* stamp_of(const int* p) {
-    const std::uint32_t key = stamp_key(p);
+// The stamp of a polygon's shape, made when it is new; null when the polygon
+// is too large or no memory is left.
+const poly_stamp* stamp_of(int numpoints, const int* p) {
+    const std::uint64_t key = stamp_key(numpoints, p);
     if (key == 0) return nullptr;
-    std::size_t at = (key * 2654435761U) & (stamp_store::slots - 1);
+    std::size_t at = std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 53) & (stamp_store::slots - 1);
     for (; store.slot[at] != 0; at = (at + 1) & (stamp_store::slots - 1)) {
-        const triangle_stamp& st = store.stamps[store.slot[at] - 1];
+        const poly_stamp& st = store.stamps[store.slot[at] - 1];
         if (st.key == key) return &st;
     }
     if (store.stamps.size() == stamp_store::most) {
         std::fill(std::begin(store.slot), std::end(store.slot), 0);
         store.stamps.clear();
-        return stamp_of(p);
+        return stamp_of(numpoints, p);
     }
     try {
         store.stamps.emplace_back();
+        make_stamp(store.stamps.back(), key, numpoints, p);
     } catch (const std::bad_alloc&) {
-        return nullptr;  // no room: the triangle is filled the long way
+        store.stamps.pop_back();
+        return nullptr;  // no room: the polygon is filled the long way
     }
-    make_stamp(store.stamps.back(), key, p);
     store.slot[at] = std::uint16_t(store.stamps.size());
     return &store.stamps.back();
 }
 
-// The stamp at screen (x, y), inside the clip rectangle c, with the fill style and the pen's colour.
-void put_stamp(const triangle_stamp& st, long long x, long long y, std::uint8_t colour) {
-    // A solid fill in the outline's colour (the redraw's arrowheads): one run a row.
+// The stamp at screen (x, y), inside the clip rectangle, with the fill style and the pen's colour.
+void put_stamp(const poly_stamp& st, long long x, long long y, std::uint8_t colour) {
     if (st.one_run_a_row && gfx.fill_style != empty_fill && gfx.fill_style != user_fill &&
         std::uint8_t(gfx.fill_colour) == colour) {
-        const int rows = st.bottom - st.top + 1;
         std::uint8_t* at = &framebuffer[y + st.top][x];
-        for (int r = 0; r < rows; ++r, at += screen_width)
-            if (st.rows[r].x1 <= st.rows[r].x2)
-                solid_run(at + st.rows[r].x1, std::size_t(st.rows[r].x2 - st.rows[r].x1 + 1), colour);
+        for (const poly_stamp::row8& r : st.rows) {
+            if (r.x1 <= r.x2) solid_run(at + r.x1, std::size_t(r.x2 - r.x1 + 1), colour);
+            at += screen_width;
+        }
         return;
     }
-    const int nspans = st.nspans, npixels = st.npixels;  // the frame's stores cannot change them
-    for (int i = 0; i < nspans; ++i)
-        fill_screen_span(int(y + st.spans[i].dy), int(x + st.spans[i].x1), int(x + st.spans[i].x2));
+    for (const poly_stamp::span8& sp : st.spans)
+        fill_screen_span(int(y + sp.dy), int(x + sp.x1), int(x + sp.x2));
     std::uint8_t* const at = &framebuffer[y][x];
-    for (int i = 0; i < npixels; ++i) at[st.pixels[i].dy * screen_width + st.pixels[i].dx] = colour;
+    for (const pixel_offset& px : st.pixels) at[px.dy * screen_width + px.dx] = colour;
 }
 
 }  // namespace
@@ -376,8 +381,8 @@ void reset_stamp_state() {
 // rows from its upper end up to, not including, its lower end; the outline
 // drawn afterwards covers the boundary.  The outline uses the drawing colour,
 // line style and thickness, always in copy mode.  Arrowheads and diamonds,
-// the redraw's polygons, are filled in integers without the heap; small
-// triangles with a plain outline are stamped.
+// the redraw's polygons, are filled in integers without the heap, and
+// stamped where their outline is plain.
 void fillpoly(int numpoints, const int* points) {
     if (numpoints < 2 || !points) return;
     clip_rect c = current_clip();
@@ -393,8 +398,9 @@ void fillpoly(int numpoints, const int* points) {
     }
     line_pen pen = current_pen();
     pen.xor_mode = false;
-    if (small && numpoints == 3 && pen.pattern == 0xffff && pen.thickness == norm_width) {
-        if (const triangle_stamp* st = stamp_of(points)) {
+    if (small && numpoints <= stamp_corners && numpoints >= 3 && pen.pattern == 0xffff &&
+        pen.thickness == norm_width) {
+        if (const poly_stamp* st = stamp_of(numpoints, points)) {
             const long long x = (long long)points[0] + gfx.view.left, y = (long long)points[1] + gfx.view.top;
             if (c.left <= x + st->left && x + st->right <= c.right && c.top <= y + st->top &&
                 y + st->bottom <= c.bottom) {
