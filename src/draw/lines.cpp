@@ -29,7 +29,12 @@ std::array<std::int16_t, 10> line_colours = start_line_colours;
 std::array<std::int16_t, 16> line_styles = start_line_styles;
 std::array<std::int16_t, 16> line_thicks = start_line_thicks;
 
+namespace {
+void forget_back_corners();
+}  // namespace
+
 void reset_line_state() {
+    forget_back_corners();
     linecolour = 0;
     arrowfan = 18;
     arrowlength = 10;
@@ -290,18 +295,52 @@ int arrow_degrees(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_
     return static_cast<int>(std::floor(alpha * 180 * 0.3183098861837907 + 0.5));
 }
 
-void arrowhead_corners(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh,
-                       std::int32_t corners[6]) {
-    const int d = arrow_degrees(x1, y1, xh, yh);
+namespace {
+
+// The offsets of an arrowhead's two back corners from its tip, pointing d degrees.
+std::array<std::int32_t, 4> back_corners_of(int d) {
     const auto back = [](float trig) {
         return static_cast<std::int32_t>(std::floor(trig * arrowlength + 0.5));
     };
+    return {back(qcos(d + arrowfan)), back(qsin(d + arrowfan)), back(qcos(d - arrowfan)),
+            back(qsin(d - arrowfan))};
+}
+
+// Those offsets for each direction arrow_degrees gives (-270 to 90 degrees),
+// worked out once for the arrowfan and arrowlength in force: the redraw
+// draws thousands of arrowheads.
+struct back_corner_table {
+    std::int16_t fan = -1, length = -1;  // the settings the table holds; -1: not made yet
+    std::array<std::array<std::int32_t, 4>, 361> offsets{};
+};
+back_corner_table corner_table;
+
+void forget_back_corners() {
+    corner_table = back_corner_table{};
+}
+
+std::array<std::int32_t, 4> back_offsets(int d) {
+    if (d < -270 || d > 90) return back_corners_of(d);  // never from arrow_degrees
+    if (corner_table.fan != arrowfan || corner_table.length != arrowlength) {
+        for (int k = 0; k < 361; ++k)
+            corner_table.offsets[static_cast<std::size_t>(k)] = back_corners_of(k - 270);
+        corner_table.fan = arrowfan;
+        corner_table.length = arrowlength;
+    }
+    return corner_table.offsets[static_cast<std::size_t>(d + 270)];
+}
+
+}  // namespace
+
+void arrowhead_corners(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh,
+                       std::int32_t corners[6]) {
+    const std::array<std::int32_t, 4> back = back_offsets(arrow_degrees(x1, y1, xh, yh));
     corners[0] = xh;
     corners[1] = yh;
-    corners[2] = xh - back(qcos(d + arrowfan));
-    corners[3] = yh - back(qsin(d + arrowfan));
-    corners[4] = xh - back(qcos(d - arrowfan));
-    corners[5] = yh - back(qsin(d - arrowfan));
+    corners[2] = xh - back[0];
+    corners[3] = yh - back[1];
+    corners[4] = xh - back[2];
+    corners[5] = yh - back[3];
 }
 
 void arrowhead(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh) {

@@ -56,17 +56,6 @@ void reset_graphics_state() {
     reset_palette_state();
 }
 
-clip_rect current_clip() {
-    clip_rect c{0, 0, screen_width - 1, screen_height - 1};
-    if (gfx.view.clip) {
-        if (gfx.view.left > c.left) c.left = gfx.view.left;
-        if (gfx.view.top > c.top) c.top = gfx.view.top;
-        if (gfx.view.right < c.right) c.right = gfx.view.right;
-        if (gfx.view.bottom < c.bottom) c.bottom = gfx.view.bottom;
-    }
-    return c;
-}
-
 // ---------------------------------------------------------- start and stop
 
 int registerfarbgidriver() {

@@ -49,7 +49,17 @@ void reset_palette_state();  // palette.cpp: the default palette and colour tabl
 struct clip_rect {
     int left, top, right, bottom;
 };
-clip_rect current_clip();  // the viewport when it clips, cut to the screen; the screen otherwise
+// The viewport when it clips, cut to the screen; the screen otherwise (inline: every primitive asks).
+inline clip_rect current_clip() {
+    clip_rect c{0, 0, screen_width - 1, screen_height - 1};
+    if (gfx.view.clip) {
+        if (gfx.view.left > c.left) c.left = gfx.view.left;
+        if (gfx.view.top > c.top) c.top = gfx.view.top;
+        if (gfx.view.right < c.right) c.right = gfx.view.right;
+        if (gfx.view.bottom < c.bottom) c.bottom = gfx.view.bottom;
+    }
+    return c;
+}
 
 // How a line is drawn: colour, 16-bit on/off pattern (bit 15 first), thickness, xor.
 struct line_pen {
