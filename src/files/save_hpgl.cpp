@@ -5,7 +5,6 @@
 // program-wide state of its own.
 #include "files/files.h"
 
-#include <cstring>
 #include <new>
 
 #include "draw/draw.h"
@@ -19,12 +18,12 @@ namespace {
 constexpr char esc = 27;
 constexpr char etx = 3;
 
-// The height a size rule assumes for the picture: hpheight in points, else 10 inches.
+// The picture height the text margin assumes, in points: hpheight inches when set, else 10 inches.
 float plot_height() {
     return hpheight > 0 ? 72 * hpheight : 720.0f;
 }
 
-// k of the text margin: room for one line of text, or for both.
+// The font sizes the text margin keeps free: 3 for the title and the file name, 1.5 for one of them.
 double text_lines_room() {
     return dotitle && dofilename ? 3.0 : 1.5;
 }
