@@ -54,6 +54,13 @@ std::optional<std::string> read_or_tell(const char* file);
 // first when replacep is set (which asks to save it when it was changed).
 void make_current(graph* g, char replacep);
 
+// The end of every read of a vx_network: builds the graph, makes it current
+// (replacep: the old one released first), gives the styled values their shapes,
+// fits the file's coordinates or asks how to place the nodes, clears changed
+// and shows the warnings.  Returns the graph.
+struct vx_network;
+graph* take_network(const vx_network& net, char replacep);
+
 // Shows the warnings of a read: each on the status line as it comes, and, since
 // the menu bar soon covers that, all of them once more in one notice.
 void show_warnings(const std::vector<std::string>& warnings);

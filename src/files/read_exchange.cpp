@@ -8,28 +8,10 @@
 
 #include <cstdio>
 
-#include "draw/draw.h"
 #include "ui/dialog.h"
 #include "ui/settings.h"
 
 namespace {
-
-// Builds, shows and finishes a parsed network, as read_vx does.
-graph* take_network(const vx_network& net, char replacep) {
-    graph* g = build_graph(net);
-    make_current(g, replacep);
-    for (const auto& [value, shape] : net.shape_sets) node_shape[value] = static_cast<std::int16_t>(shape);
-    if (net.coords) {
-        scale_coords(g);
-        do_ud();
-    } else {
-        while (!choose_coords()) {
-        }
-    }
-    g->changed = 0;
-    show_warnings(net.warnings);  // over the new network, which is already on the screen
-    return g;
-}
 
 // Reads file with a parser of the text alone.
 graph* read_with(const char* file, char replacep, exchange_result (*parse)(std::string_view, vx_network&)) {

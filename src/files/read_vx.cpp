@@ -1,6 +1,7 @@
 // Reading a native network file into the current network: read_vx reads the
 // bytes, has parse_vx parse them, builds a complete new graph and only then
-// replaces current_graph; it tells the user about failures and warnings.
+// replaces current_graph (take_network, which the other tools' readers share);
+// it tells the user about failures and warnings.
 // Also the value lookup find_or_add_field and the layout question choose_coords.
 #include "files/files.h"
 #include "files/files_internal.h"
@@ -151,10 +152,12 @@ graph* read_vx(const char* name, char replacep) {
         info_box(vx_notice(res, name).c_str());
         return nullptr;
     }
+    return take_network(net, replacep);
+}
+
+graph* take_network(const vx_network& net, char replacep) {
     graph* g = build_graph(net);
-    if (replacep) destroy_graph(current_graph);  // asks to save the old network when it was changed
-    current_graph = g;
-    components_old = 1;
+    make_current(g, replacep);
     for (const auto& [value, shape] : net.shape_sets) node_shape[value] = static_cast<std::int16_t>(shape);
     if (net.coords) {
         scale_coords(g);

@@ -1,12 +1,16 @@
 // The network an exchange parser made, in one comparable line, for the case
-// tables of the Pajek, DL, GraphML and CSV parser tests:
+// tables of the Pajek, DL, GraphML and CSV parser tests, and the loops that
+// run those tables:
 //   names (@x,y when the coordinates count) [value per field] / lines from>to=strength
 //   / field:value,value (a value's colour c and shape s when the file set them)
 //   / "no coordinates" / the warnings, each in brackets
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "files/files.h"
 
@@ -44,4 +48,26 @@ inline std::string summary(const vx_network& net) {
     if (!net.coords) s += " / no coordinates";
     for (const std::string& w : net.warnings) s += " [" + w + "]";
     return s;
+}
+
+// Each case {what, text, network} parses without failure to summary() network.
+template <typename Cases, typename Parse>
+void expect_networks(const Cases& cases, Parse parse, std::string_view file) {
+    for (const auto& c : cases) {
+        vx_network net;
+        const exchange_result res = parse(c.text, net);
+        EXPECT_FALSE(res.failed) << c.what << ": " << exchange_notice(res, file);
+        EXPECT_EQ(summary(net), c.network) << c.what;
+    }
+}
+
+// Each case {what, text, notice} fails with that notice for the file.
+template <typename Cases, typename Parse>
+void expect_notices(const Cases& cases, Parse parse, std::string_view file) {
+    for (const auto& c : cases) {
+        vx_network net;
+        const exchange_result res = parse(c.text, net);
+        EXPECT_TRUE(res.failed) << c.what;
+        EXPECT_EQ(exchange_notice(res, file), c.notice) << c.what;
+    }
 }

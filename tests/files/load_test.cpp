@@ -48,9 +48,9 @@ class load_test : public files_session {
 
 struct name_case {
     const char* name;
-    const char* text;  // what the file holds: readable only by the reader expected
-    int type;          // the load_type after it; 0: the extension notice, nothing read
-    const char* stem;  // the graph's name and, unless SCGO, the default stem afterwards
+    const char* text;   // what the file holds: readable only by the reader expected
+    int type;           // the load_type after it; 0: the extension notice, nothing read
+    const char* stem;   // the graph's name and, unless SCGO, the default stem afterwards
     bool asks = false;  // the file has no positions: the layout question comes (always for node lists)
 };
 

@@ -57,12 +57,7 @@ const read_case read_cases[] = {
 };
 
 TEST(parse_dl, reads_the_network) {
-    for (const read_case& c : read_cases) {
-        vx_network net;
-        const exchange_result res = parse_dl(c.text, net);
-        EXPECT_FALSE(res.failed) << c.what << ": " << exchange_notice(res, "f.dl");
-        EXPECT_EQ(summary(net), c.network) << c.what;
-    }
+    expect_networks(read_cases, parse_dl, "f.dl");
 }
 
 struct fail_case {
@@ -109,12 +104,7 @@ const fail_case fail_cases[] = {
 };
 
 TEST(parse_dl, failures_name_the_line_and_what_was_expected) {
-    for (const fail_case& c : fail_cases) {
-        vx_network net;
-        const exchange_result res = parse_dl(c.text, net);
-        EXPECT_TRUE(res.failed) << c.what;
-        EXPECT_EQ(exchange_notice(res, "f.dl"), c.notice) << c.what;
-    }
+    expect_notices(fail_cases, parse_dl, "f.dl");
 }
 
 }  // namespace

@@ -87,12 +87,7 @@ const read_case read_cases[] = {
 };
 
 TEST(parse_graphml, reads_the_network) {
-    for (const read_case& c : read_cases) {
-        vx_network net;
-        const exchange_result res = parse_graphml(c.text, net);
-        EXPECT_FALSE(res.failed) << c.what << ": " << exchange_notice(res, "f.graphml");
-        EXPECT_EQ(summary(net), c.network) << c.what;
-    }
+    expect_networks(read_cases, parse_graphml, "f.graphml");
 }
 
 TEST(parse_graphml, seventeen_fields_and_values_are_told_once) {
@@ -160,12 +155,7 @@ const fail_case fail_cases[] = {
 };
 
 TEST(parse_graphml, failures_name_the_line_and_what_was_expected) {
-    for (const fail_case& c : fail_cases) {
-        vx_network net;
-        const exchange_result res = parse_graphml(c.text, net);
-        EXPECT_TRUE(res.failed) << c.what;
-        EXPECT_EQ(exchange_notice(res, "f.graphml"), c.notice) << c.what;
-    }
+    expect_notices(fail_cases, parse_graphml, "f.graphml");
 }
 
 }  // namespace

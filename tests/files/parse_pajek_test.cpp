@@ -58,18 +58,14 @@ const read_case read_cases[] = {
     {"an empty label keeps the number; other sections skipped",
      "*Vertices 1\n1 \"\"\n*Partition x\n1\n*Arcs\n1 1\n",
      "1 / 0>0=1 / no coordinates [Sections Vexlo does not read were skipped: *Partition.]"},
-    {"a line of other white space is blank", "*Vertices 1\n\f\v\n*Arcs\n\f\n1 1\n", "1 / 0>0=1 / no coordinates"},
+    {"a line of other white space is blank", "*Vertices 1\n\f\v\n*Arcs\n\f\n1 1\n",
+     "1 / 0>0=1 / no coordinates"},
     {"vertex lines in any order", "*Vertices 2\n2 \"b\"\n1 \"a\"\n", "a b / / no coordinates"},
     {"no vertices at all", "*Vertices 0\n", " / / no coordinates"},
 };
 
 TEST(parse_pajek, reads_the_network) {
-    for (const read_case& c : read_cases) {
-        vx_network net;
-        const exchange_result res = parse_pajek(c.text, net);
-        EXPECT_FALSE(res.failed) << c.what << ": " << exchange_notice(res, "f.net");
-        EXPECT_EQ(summary(net), c.network) << c.what;
-    }
+    expect_networks(read_cases, parse_pajek, "f.net");
 }
 
 TEST(parse_pajek, styles_without_shape_or_colour_and_unknown_colours) {
@@ -117,12 +113,7 @@ const fail_case fail_cases[] = {
 };
 
 TEST(parse_pajek, failures_name_the_line_and_what_was_expected) {
-    for (const fail_case& c : fail_cases) {
-        vx_network net;
-        const exchange_result res = parse_pajek(c.text, net);
-        EXPECT_TRUE(res.failed) << c.what;
-        EXPECT_EQ(exchange_notice(res, "f.net"), c.notice) << c.what;
-    }
+    expect_notices(fail_cases, parse_pajek, "f.net");
 }
 
 }  // namespace
