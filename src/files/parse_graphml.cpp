@@ -257,11 +257,11 @@ class graphml_parser {
         for (const raw_node& rn : nodes_) {
             // An empty id (and no label) names the node by its number.
             const int i = b_.add_node(rn.id.empty() ? std::to_string(b_.nodes() + 1) : rn.id);
-            std::unordered_map<std::string, const std::string*> given;
-            for (const auto& [k, text] : rn.data) given[k] = &text;
+            // A node has few data: the last one of a key counts, else the key's default.
             const auto value = [&](const std::string& id) -> const std::string* {
                 if (id.empty()) return nullptr;
-                if (const auto at = given.find(id); at != given.end()) return at->second;
+                for (auto d = rn.data.rbegin(); d != rn.data.rend(); ++d)
+                    if (d->first == id) return &d->second;
                 const key_def* k = key(id, "node");
                 return k && k->has_default ? &k->fallback : nullptr;
             };

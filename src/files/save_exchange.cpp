@@ -154,13 +154,6 @@ std::string csv_cell(std::string_view text) {
     return s + "\"";
 }
 
-// The strength of the first line from r to c, 0 when there is none.
-int first_strength(const node* r, const node* c) {
-    for (const nodelist* l = r->children; l; l = l->next)
-        if (l->node == c) return l->strength;
-    return 0;
-}
-
 // Writes text through openok; false when nothing was written.
 bool write_text(const char* file, const std::string& text) {
     save_file out = openok(file);
@@ -214,9 +207,24 @@ std::string dl_text(const graph& g) {
     for (std::size_t i = 0; i < nodes.nodes.size(); ++i)
         out += (i ? " " : "") + dl_label(nodes.nodes[i]->name);
     out += "\n";
+    // Each row from the row node's lines at once (the first line to a node gives
+    // its cell), not a search of its lines per cell.
+    std::vector<int> row;
+    std::vector<char> set;
     for (const node* r : nodes.nodes) {
+        row.assign(nodes.nodes.size(), 0);
+        set.assign(nodes.nodes.size(), 0);
+        for (const nodelist* l = r->children; l; l = l->next) {
+            const int c = nodes.of(l->node) - 1;
+            if (c < 0 || set[static_cast<std::size_t>(c)]) continue;
+            set[static_cast<std::size_t>(c)] = 1;
+            row[static_cast<std::size_t>(c)] = l->strength;
+        }
         out += dl_label(r->name);
-        for (const node* c : nodes.nodes) out += " " + std::to_string(first_strength(r, c));
+        for (const int st : row) {
+            out += ' ';
+            out += st == 0 ? "0" : std::to_string(st);
+        }
         out += "\n";
     }
     return out;
