@@ -12,15 +12,20 @@
 #include "files/files.h"
 #include "graph_check.h"
 
-// Builds net, checks it, writes it with `write` and parses that with `parse`.
+// Checks net, builds and checks the graph, writes it with `write` and parses
+// that with `parse`; networks of more than write_limit nodes (a count the
+// fuzzer easily writes) are checked as parsed only: building and writing tens
+// of thousands of nodes per input would leave it little time for anything
+// else, and large networks are the benchmarks' and the unit tests'.
 template <typename Write, typename Parse>
-void check_exchange(const vx_network& net, Write write, Parse parse) {
+void check_exchange(const vx_network& net, Write write, Parse parse, std::size_t write_limit = 2000) {
     fuzz_check(net.nodes.size() <= static_cast<std::size_t>(max_nodes) && net.numfields <= max_fields);
     for (const vx_node& n : net.nodes) {
         fuzz_check(!n.name.empty());
         for (int f = 0; f < max_fields; ++f) fuzz_check(n.type[f] >= 0 && n.type[f] < max_values);
     }
     for (const vx_line& l : net.lines) fuzz_check(l.strength >= 1 && l.strength <= max_strength);
+    if (net.nodes.size() > write_limit) return;
     graph* g = build_graph(net);
     build_saveorder(g);
     check_invariants(*g);
