@@ -28,5 +28,6 @@ int main(int argc, char** argv) {
     startup_args start;
     if (!c.network.empty()) start.file = c.network.c_str();
     start.seed = c.seed;
+    start.desktop = c.desktop;
     return vexlo_start(start);
 }

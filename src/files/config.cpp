@@ -132,13 +132,20 @@ void apply_config_text(std::string_view text) {
     }
 }
 
-void read_config(const config_console& console) {
+bool read_config(const config_console& console) {
     std::string text;
     const char* home = vxhome();
     if (read_whole_file("config.vx3", &text) ||
         (home && read_whole_file(std::string(home) + "/config.vx3", &text))) {
         apply_config_text(text);
-        return;
+        return true;
+    }
+    if (!console.ask) {
+        // No one to answer: the answers a desktop user would most likely give (a
+        // colour screen, no file yet); the start-up says how to write one.
+        colourp = 1;
+        set_up_colours();
+        return false;
     }
     std::string notice = "I can't find the file CONFIG.VX3 here";
     if (home)
@@ -151,12 +158,13 @@ void read_config(const config_console& console) {
     const bool create = console_ask(console, "\nDo you want to create a config file? [y|n] ");
     // The keys are not echoed: end the question's line, so that later output starts on a line of its own.
     console_write(console.out, "\n");
-    if (!create) return;
+    if (!create) return false;
     // The first-start file always goes to the current directory, even when VXHOME is set.
     if (!write_config_file("config.vx3", config_text(config_date(), false), false))
         console_say(console, "Sorry, I can't write a config file here.\n");
+    return false;
 }
 
-void read_config() {
-    read_config(config_console{stdin, console_out()});
+bool read_config(bool ask) {
+    return read_config(config_console{stdin, console_out(), ask});
 }

@@ -597,15 +597,18 @@ void console_write(std::FILE* out, std::string_view text);
 
 // Where the console phase reads keys and writes its questions.
 struct config_console {
-    std::FILE* in;   // keys: raw single keys when a terminal, else one character each; end of input is "n"
-    std::FILE* out;  // messages and questions, or null for the transcript alone
+    std::FILE* in;    // keys: raw single keys when a terminal, else one character each; end of input is "n"
+    std::FILE* out;   // messages and questions, or null for the transcript alone
+    bool ask = true;  // false when no one is there to answer (started from the desktop)
 };
 
 // Reads config.vx3 from the current directory, else from $VXHOME; without
-// either holds the first-start dialogue (colour screen? create the file?).
-// Runs before graphics start.  The console variant is for tests.
-void read_config();
-void read_config(const config_console& console);
+// either holds the first-start dialogue (colour screen? create the file?),
+// or, when it may not ask, takes the colour screen and creates nothing.
+// Returns whether a file was read.  Runs before graphics start.  The console
+// variant is for tests.
+bool read_config(bool ask = true);
+bool read_config(const config_console& console);
 
 // The configuration file text: the header with the given date (asctime form,
 // without its newline), the colour line and, on a colour screen, the seven

@@ -33,6 +33,8 @@ constexpr option options[] = {
          if (!c.seed_error) c.seed = n;
      },
      "start the random numbers from N (repeatable layouts)"},
+    {"--desktop", nullptr, [](command_line& c, const char*) { c.desktop = true; },
+     "started from the desktop: ask nothing on a terminal"},
     {"--help", nullptr, [](command_line& c, const char*) { c.help = true; }, "print this help and stop"},
     {"--version", nullptr, [](command_line& c, const char*) { c.version = true; },
      "print the version and stop"},

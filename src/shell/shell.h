@@ -25,8 +25,9 @@ struct command_line {
     std::string transcript;             // --transcript FILE: write the session transcript to FILE
     std::optional<std::uint32_t> seed;  // --seed N: the random numbers start from N instead of the clock
     bool seed_error = false;            // --seed was given something other than a number 0..4294967295
-    bool help = false;                  // --help: print the usage and stop
-    bool version = false;               // --version: print the version and stop
+    bool desktop = false;  // --desktop: started from the desktop entry, with no terminal to ask on
+    bool help = false;     // --help: print the usage and stop
+    bool version = false;  // --version: print the version and stop
 };
 
 // Reads argv into *out; false with *error on an unknown option or a missing value.
@@ -38,6 +39,9 @@ bool start_session_io(const command_line& c, std::string* error);
 // ------------------------------------------------------------------ start-up
 
 extern std::int16_t mouse_ready;  // 0 during start-up, 1 once the opening picture is done (read by do_about)
+// The start-up's status line, in place of "Hit any key to continue.", when
+// started from the desktop with no configuration file.
+extern const char* const no_config_notice;
 
 void reset_startup_state();  // mouse_ready back to 0
 
@@ -45,6 +49,7 @@ void reset_startup_state();  // mouse_ready back to 0
 struct startup_args {
     const char* file = nullptr;         // network file to load after the opening picture, or null
     std::optional<std::uint32_t> seed;  // the random numbers' seed; the clock when absent
+    bool desktop = false;  // no terminal: without a configuration file, no questions but the colour screen
 };
 
 // Steps 1 to 17 of the start-up: console phase (seed, configuration), graphics,

@@ -47,6 +47,8 @@ void opening_picture() {
 
 }  // namespace
 
+const char* const no_config_notice = "No config.vx3: Display, Style, Save writes one. Hit any key.";
+
 std::int16_t mouse_ready = 0;
 
 void reset_startup_state() {
@@ -61,8 +63,9 @@ int vexlo_startup(const startup_args& args) {
     // 2. No default file name yet.
     set_text_buffer(cur_file, "");
     default_file = cur_file;
-    // 3. The configuration file, or the first-start questions, in text mode.
-    read_config();
+    // 3. The configuration file, or the first-start questions, in text mode;
+    // started from the desktop there is no terminal to ask on.
+    const bool config_found = read_config(!args.desktop);
     // 4. The screen driver and the stroked font are built in.
     if (registerfarbgidriver() < 0 || registerfarbgifont() < 0)
         console_write(console_out(), "Trouble registering driver or font.\n");
@@ -100,8 +103,9 @@ int vexlo_startup(const startup_args& args) {
         console_write(console_out(), "This system does not have a mouse.");
     else
         m->reset();
-    // 15, 16.
-    barmsg("Hit any key to continue.");
+    // 15, 16.  From the desktop without a configuration file, the one line
+    // anyone reads says how to make the file (Style's Save writes it).
+    barmsg(args.desktop && !config_found ? no_config_notice : "Hit any key to continue.");
     wait_for_key();
     initscreen();
     unset_graph_viewport();

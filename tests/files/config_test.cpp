@@ -119,8 +119,9 @@ class config_dirs : public testing::Test {
     }
     void set_vxhome() { setenv("VXHOME", home.c_str(), 1); }
 
-    // read_config with the given keys on its input; returns what it printed.
-    std::string read_config_with(std::string_view keys) {
+    // read_config with the given keys on its input (asking them only when
+    // ask); returns what it printed, and in *found what read_config returned.
+    std::string read_config_with(std::string_view keys, bool ask = true, bool* found = nullptr) {
         std::string input(keys);
         std::FILE* in =
             fmemopen(input.empty() ? nullptr : input.data(), input.empty() ? 1 : input.size(), "r");
@@ -128,7 +129,10 @@ class config_dirs : public testing::Test {
         std::size_t out_size = 0;
         std::FILE* out = open_memstream(&out_text, &out_size);
         if (!in || !out) ADD_FAILURE() << "can't open the console streams";
-        if (in && out) read_config(config_console{in, out});
+        if (in && out) {
+            const bool read = read_config(config_console{in, out, ask});
+            if (found) *found = read;
+        }
         if (in) std::fclose(in);
         if (out) std::fclose(out);
         std::string printed = out_text ? std::string(out_text, out_size) : "";
@@ -204,6 +208,34 @@ TEST_F(config_dirs, first_start_asks_two_questions) {
         else
             EXPECT_FALSE(fs::exists(here / "config.vx3")) << c.name;
         EXPECT_FALSE(fs::exists(home / "config.vx3")) << c.name;  // created here, never in VXHOME
+    }
+}
+
+// Started from the desktop no one answers: a file found is read as ever;
+// without one nothing is printed or read, the colour screen is taken and no
+// file is created (the start-up says how to write one).
+TEST_F(config_dirs, without_a_terminal_nothing_is_asked) {
+    struct case_ {
+        const char* name;
+        const char* here;  // config.vx3 here, or null
+        bool found;
+        screen_colours after;
+    };
+    const case_ cases[] = {
+        {"no file", nullptr, false, colour_scheme},
+        {"a monochrome file", "colour = n\n", true, mono_scheme},
+    };
+    set_vxhome();
+    for (const case_& c : cases) {
+        reset_program_state();
+        fs::remove(here / "config.vx3");
+        if (c.here) write_file(here / "config.vx3", c.here);
+        bool found = !c.found;
+        EXPECT_EQ(read_config_with("yy", false, &found), "") << c.name;
+        EXPECT_EQ(found, c.found) << c.name;
+        EXPECT_EQ(current_colours(), c.after) << c.name;
+        EXPECT_EQ(fs::exists(here / "config.vx3"), c.here != nullptr) << c.name;
+        EXPECT_FALSE(fs::exists(home / "config.vx3")) << c.name;
     }
 }
 

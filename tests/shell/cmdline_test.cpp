@@ -21,8 +21,10 @@ TEST(cmdline, options_and_the_first_name) {
     EXPECT_EQ(c.network, "net.vx");  // further names are ignored
     EXPECT_EQ(c.transcript, "t.txt");
     EXPECT_FALSE(c.help);
-    ASSERT_TRUE(parse({"--help", "--version", "--", "--odd-name"}, &c, &error));
+    EXPECT_FALSE(c.desktop);
+    ASSERT_TRUE(parse({"--help", "--version", "--desktop", "--", "--odd-name"}, &c, &error));
     EXPECT_TRUE(c.help);
+    EXPECT_TRUE(c.desktop);
     EXPECT_TRUE(c.version);
     EXPECT_EQ(c.network, "--odd-name");
     EXPECT_FALSE(c.seed);
@@ -43,6 +45,7 @@ TEST(cmdline, errors) {
         {{"-x"}, "unknown option -x"},
         {{"net.vx", "--script"}, "--script needs FILE"},
         {{"--help=yes"}, "--help takes no value"},
+        {{"--desktop=yes"}, "--desktop takes no value"},
         {{"--seed", "twelve"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--seed=-1"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
@@ -59,7 +62,8 @@ TEST(cmdline, errors) {
 
 TEST(cmdline, usage_lists_every_option) {
     std::string u = usage_text();
-    for (const char* o : {"--script FILE", "--transcript FILE", "--seed N", "--help", "--version"})
+    for (const char* o :
+         {"--script FILE", "--transcript FILE", "--seed N", "--desktop", "--help", "--version"})
         EXPECT_NE(u.find(o), std::string::npos) << o;
 }
 }  // namespace

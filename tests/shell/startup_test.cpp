@@ -80,6 +80,45 @@ TEST_F(startup_test, steps_leave_the_interactive_state) {
     EXPECT_EQ(t.find("prompt:"), std::string::npos) << t;
 }
 
+// Started from the desktop: with no configuration file anywhere nothing is
+// asked, the colour screen comes up and the status line says how to write the
+// file; with one, the start-up is the usual one.
+TEST_F(startup_test, from_the_desktop_nothing_is_asked) {
+    struct case_ {
+        const char* name;
+        bool config;  // config.vx3 (monochrome) here
+        const char* status;
+        int colour, background;
+    };
+    const case_ cases[] = {
+        {"no configuration", false, no_config_notice, 1, 8},
+        {"a configuration", true, "Hit any key to continue.", 0, 15},
+    };
+    const char* vxhome = std::getenv("VXHOME");
+    const std::string saved_vxhome = vxhome ? vxhome : "";
+    unsetenv("VXHOME");
+    for (const case_& c : cases) {
+        reset_program_state();
+        if (c.config)
+            std::ofstream(here / "config.vx3") << "colour = n\n";
+        else
+            fs::remove(here / "config.vx3");
+        ASSERT_TRUE(transcript_open(transcript_path().c_str()));
+        feed("key a");
+        startup_args args;
+        args.desktop = true;
+        ASSERT_EQ(vexlo_startup(args), 0) << c.name;
+        const std::string t = transcript_text();
+        EXPECT_EQ(t.find("prompt:"), std::string::npos) << c.name << "\n" << t;
+        EXPECT_NE(t.find(std::string("status: ") + c.status + "\n"), std::string::npos) << c.name << "\n"
+                                                                                        << t;
+        EXPECT_EQ(colourp, c.colour) << c.name;
+        EXPECT_EQ(framebuffer[300][300], c.background) << c.name;
+        EXPECT_EQ(fs::exists(here / "config.vx3"), c.config) << c.name;
+    }
+    if (vxhome) setenv("VXHOME", saved_vxhome.c_str(), 1);
+}
+
 TEST_F(startup_test, an_extended_key_is_waited_for_whole) {
     feed("key F1\nkey a");
     ASSERT_EQ(vexlo_startup({}), 0);
