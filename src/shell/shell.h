@@ -61,6 +61,18 @@ int vexlo_startup(const startup_args& args);
 // can't start (with status 1).  Ends the program through the Quit path otherwise.
 int vexlo_start(const startup_args& args);
 
+// ----------------------------------------------- installed samples (examples.cpp)
+
+// The installed sample networks' directory, found from the running program's
+// own place (<bindir>/../share/vexlo/examples as installed), so that an
+// installed tree works wherever it was put; empty when the program's place is unknown.
+std::string installed_examples_dir();
+
+// The file to load for a network named on the command line: the name itself,
+// or, when it is a bare file name (no '/') with no such entry here, the
+// sample of that name in examples_dir if there is one.
+std::string network_path(const std::string& name, const std::string& examples_dir);
+
 // ------------------------------------------------------ small menu commands
 
 void do_quit();   // "Really quit?"; on Yes releases the network (asking to save it) and ends with status 0

@@ -110,8 +110,9 @@ int vexlo_startup(const startup_args& args) {
     initscreen();
     unset_graph_viewport();
     if (mouse) mouse->showcursor();
-    // 17. The network named on the command line, read as its extension says.
-    if (args.file) read_file(args.file, 1);
+    // 17. The network named on the command line, read as its extension says
+    // (a bare name missing here may be one of the installed samples).
+    if (args.file) read_file(network_path(args.file, installed_examples_dir()).c_str(), 1);
     return 0;
 }
 
