@@ -55,8 +55,10 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATA
 install(FILES ${CMAKE_SOURCE_DIR}/doc/vexlo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/data/vexlo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# ---- their tests: the manual page against the program and README, and the
-# installed tree.
+# ---- their tests: the manual page against the program and README, the
+# installed tree, and the Debian package.  The package test builds the whole
+# program once more (two jobs) and runs alone; it tests no sanitizer, so the
+# sanitizer build leaves it out rather than build the same package twice.
 if(VEXLO_TESTING)
   add_test(NAME packaging.manual
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/manual.sh $<TARGET_FILE:vexlo> ${CMAKE_SOURCE_DIR})
@@ -64,4 +66,10 @@ if(VEXLO_TESTING)
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/install.sh $<TARGET_FILE:vexlo> ${CMAKE_SOURCE_DIR}
                    ${CMAKE_BINARY_DIR})
   set_tests_properties(packaging.manual packaging.install PROPERTIES TIMEOUT 120)
+  if(NOT VEXLO_SANITIZE AND NOT VEXLO_FUZZ)
+    add_test(NAME packaging.deb
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/package.sh $<TARGET_FILE:vexlo> ${CMAKE_SOURCE_DIR})
+    # ctest -LE package leaves it out of a quick run.
+    set_tests_properties(packaging.deb PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE LABELS package)
+  endif()
 endif()
