@@ -23,6 +23,21 @@ else
 fi
 [ -f "$tree/debian/control" ] || fail "the copy of the sources has no debian/control"
 
+# ---- Build-Depends: every development package that scripts/install-deps
+# installs for the program itself (not those of the tests, benchmarks, fuzzers
+# and this packaging) is named in debian/control, so that a clean build
+# machine has what it needs
+sed -n '/^Build-Depends:/,/^[^ ]/p' "$tree/debian/control" | sed '$d; s/^Build-Depends://' | tr ',' '\n' |
+  sed 's/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/[[:space:]]//g' | grep . >"$work/build_depends.txt"
+sed -n '/^packages=(/,/^)/p' "$tree/scripts/install-deps" | sed 's/#.*//; 1d; $d' | tr -s ' \t' '\n' |
+  grep -- '-dev$' |
+  grep -vx -e dpkg-dev -e libgtest-dev -e libgmock-dev -e libbenchmark-dev -e 'libclang-rt-[0-9]*-dev' \
+    >"$work/dev_packages.txt" || true
+[ -s "$work/dev_packages.txt" ] || fail "no development package found in scripts/install-deps"
+while IFS= read -r p; do
+  grep -qxF "$p" "$work/build_depends.txt" || soft_fail "debian/control's Build-Depends lack $p (scripts/install-deps has it)"
+done <"$work/dev_packages.txt"
+
 # ---- build
 fail_log=$work/build.log
 (cd "$tree" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -j2) >"$fail_log" 2>&1 ||
