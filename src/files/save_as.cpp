@@ -5,6 +5,7 @@
 #include "files/files_internal.h"
 
 #include <string>
+#include <vector>
 
 #include "draw/draw.h"
 #include "ui/dialog.h"
@@ -42,10 +43,21 @@ void do_export() {
     if (!answer->empty() && answer->back() == '\n') answer->pop_back();
     const export_format* format = format_named(*answer);
     if (!format) {
-        std::string known;
-        for (const export_format& f : export_formats)
-            known += std::string(known.empty() ? "" : " ") + "." + f.ext;
-        info_box(("Unknown extension; export writes " + known).c_str());
+        // The known extensions in lines that fit the notice, however many the table grows to.
+        std::vector<std::string> lines = {"Unknown extension. Export writes files ending in"};
+        std::string line;
+        for (const export_format& f : export_formats) {
+            if (line.size() > 40) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += std::string(line.empty() ? "" : " ") + "." + f.ext;
+        }
+        lines.push_back(line + ".");
+        std::vector<const char*> msgs;
+        for (const std::string& l : lines) msgs.push_back(l.c_str());
+        const char* ok[] = {"Ok"};
+        dialog_m_box(msgs.data(), static_cast<int>(msgs.size()), ok, 1, nullptr, 0);
         return;
     }
     format->writer(answer->c_str());

@@ -239,9 +239,12 @@ const export_case export_cases[] = {
     {"x.vx", "x.vx", "2 FILE = x.vx\n"},
     {"x.cgo", "x.cgo", "1 0.025000"},
     {"x.nod", "x.nod", "a b\n"},
-    {"x.svg", "", "dialog: Unknown extension; export writes .net .dl .graphml .csv .vx .cgo .nod | Ok"},
-    {"x", "", "dialog: Unknown extension; export writes .net .dl .graphml .csv .vx .cgo .nod | Ok"},
-    {"x.nodes.csv", "", "dialog: Unknown extension; export writes .net .dl .graphml .csv .vx .cgo .nod | Ok"},
+    {"x.svg", "",
+     "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod. | Ok"},
+    {"x", "",
+     "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod. | Ok"},
+    {"x.nodes.csv", "",
+     "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod. | Ok"},
 };
 
 TEST_F(export_command, the_extension_chooses_the_writer) {

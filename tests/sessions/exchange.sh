@@ -46,7 +46,7 @@ key Enter
 quit" florentine.vx
 expect_lines out.txt "prompt: Export to file:" "answer: exp/flo.net" "answer: exp/flo.dl" "answer: exp/flo.graphml" \
     "answer: exp/flo.csv" "answer: exp/flo.vx" "answer: exp/flo.cgo" "answer: exp/flo.nod" "answer: exp/flo.svg" \
-    "dialog: Unknown extension; export writes .net .dl .graphml .csv .vx .cgo .nod | Ok"
+    "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod. | Ok"
 for f in flo.net flo.dl flo.graphml flo.csv flo.nodes.csv flo.vx flo.cgo flo.nod; do
     [ -s "exp/$f" ] || fail "Alt+E did not write exp/$f"
 done
