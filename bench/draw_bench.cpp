@@ -1,13 +1,16 @@
 // Speed of the full redraw: display_graph on networks of 100, 1,000 and 5,000
-// nodes with about three lines per node, all straight or one line in ten curved.
+// nodes with about three lines per node, all straight or one line in ten
+// curved; and of the morph's frames on such networks.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "draw/draw.h"
+#include "draw/morph.h"
 #include "model/model.h"
 #include "shell/shell.h"
 #include "ui/settings.h"
@@ -73,5 +76,28 @@ void bm_display_graph_curves(benchmark::State& state) {
 
 BENCHMARK(bm_display_graph_straight)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(bm_display_graph_curves)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A morph of 10 steps (11 frames, headless: no pacing) between two scatterings
+// of the same network, the lines switched halfway: the time per frame shows
+// whether the map and the switch stall a frame beside the redraws.
+void bm_morph_frame(benchmark::State& state) {
+    reset_program_state();
+    colourp = 1;
+    set_up_colours();
+    const int n = static_cast<int>(state.range(0));
+    destroy_graph(current_graph);
+    current_graph = scattered(n, 0);
+    morph_first();
+    for (node* v = current_graph->nodes; v; v = v->next) std::swap(v->x, v->y);  // another drawing
+    morph_second();
+    morph_steps = 10;
+    for (auto _ : state) {
+        do_morph();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * (morph_steps + 1));  // frames
+    state.counters["nodes"] = static_cast<double>(n);
+}
+BENCHMARK(bm_morph_frame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
