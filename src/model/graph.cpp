@@ -8,9 +8,11 @@
 #include <unordered_map>
 
 graph* newgraph() {
+    static std::uint32_t graphs_made = 0;  // the serials given so far
     // Out of memory here is fatal like the other model allocations.
     graph* g = new (std::nothrow) graph{};
     if (!g) fatal_alloc("Couldn't allocate space for graph.");
+    g->serial = ++graphs_made;
     for (auto& field : g->colours)
         for (int v = 0; v < max_values; ++v) field[v] = static_cast<std::int16_t>(node_colours[v]);
     return g;

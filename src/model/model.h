@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // ------------------------------------------------------------------ records
 
@@ -93,6 +94,9 @@ struct graph {
     std::array<std::array<std::int16_t, max_values>, max_fields> colours{};  // palette colour of each value
     std::array<std::array<std::int16_t, max_values>, max_fields>
         shapes{};  // shape a native file gave each value
+    // Given by newgraph from a running count, never reused: tells a network that
+    // replaced another from the one before, even when it lands at the same address.
+    std::uint32_t serial = 0;
 };
 
 using Graph = graph;  // the capitalised type names of the records
@@ -183,6 +187,69 @@ class node_index {
     std::unordered_map<std::string_view, node*> first_;
     bool walk_ = false;
 };
+
+// --------------------------------------------------------------- snapshots (snapshot.cpp)
+//
+// A snapshot is a flat, self-contained record of everything a network holds
+// apart from its name, its changed flag and the search marks: nodes in chain
+// order, their lines in list order (the other end by its chain position, so
+// that namesakes stay apart), curves, the save order, counts, extents, fields,
+// values, colours and shapes.  Reals are kept as their bit patterns, so that
+// equality is exact.  The undo history keeps the states of the network in them.
+
+// One line cell of a snapshot.
+struct snapshot_cell {
+    std::int32_t other = -1;    // chain position (from 0) of the node at the other end; -1: on no chain
+    std::int16_t strength = 1;  // the cell's strength
+    std::int32_t curve = -1;    // index of the cell's curve in net_snapshot::curves; -1: straight
+    bool operator==(const snapshot_cell&) const = default;
+};
+
+// One node of a snapshot.
+struct snapshot_node {
+    std::string name;                             // the node's name
+    std::int32_t x = 0, y = 0;                    // pixel position
+    std::uint32_t ux = 0, uy = 0;                 // bit patterns of the user coordinates
+    char isin = 1;                                // 1 shown, 0 hidden
+    std::array<std::int16_t, max_fields> type{};  // value of each field
+    std::int32_t children_end = 0;  // end of the node's children cells in net_snapshot::cells (they start
+                                    // where the previous node's parents end)
+    std::int32_t parents_end = 0;   // end of its parents cells, which follow its children
+    bool operator==(const snapshot_node&) const = default;
+};
+
+// A network as a snapshot.
+struct net_snapshot {
+    std::vector<snapshot_node> nodes;                      // the chain in order
+    std::vector<snapshot_cell> cells;                      // each node's children, then its parents
+    std::vector<std::array<std::uint32_t, 4>> curves;      // bit patterns of the curved cells' fractions
+    std::vector<std::int32_t> saveorder;                   // chain positions in save order (-1: on no chain)
+    std::int16_t size = 0, fullsize = 0;                   // shown nodes, nodes on the chain
+    char colchanged = 0;                                   // value colours set by a file or the user
+    std::array<std::uint64_t, 4> extents{};                // bit patterns of maxx, maxy, minx, miny
+    std::array<std::int32_t, 4> extremes{-1, -1, -1, -1};  // chain positions of left, top, right, bottom
+    std::int16_t curfield = 0, numfields = 0;              // current field, fields in use
+    std::array<std::optional<std::string>, max_fields> fieldnames;                     // field names
+    std::array<std::array<std::optional<std::string>, max_values>, max_fields> types;  // value names
+    std::array<std::array<std::int16_t, max_values>, max_fields> colours{};            // value colours
+    std::array<std::array<std::int16_t, max_values>, max_fields> shapes{};             // value shapes
+};
+
+// Records g in *out; false (and *out unspecified) when memory runs out.
+bool take_snapshot(const graph& g, net_snapshot* out);
+// Whether a and b hold the same network.  The four extreme nodes are left out:
+// every redraw may find them afresh, and they are no part of the network's content.
+bool same_network(const net_snapshot& a, const net_snapshot& b);
+// Makes g hold exactly what s holds: its nodes and save order are released and
+// built anew (search marks 0), everything else of s is copied in; g's name,
+// changed flag and serial stay.  Sets components_old.  Cells whose other end
+// was on no chain are left out.  Out of memory is fatal, as for every node and cell.
+// When `now` is a snapshot of g as it stands and s differs from it only in
+// what the nodes carry (positions, visibility, values: a layout, say), the
+// nodes and lines stay and take s's values in place.
+void restore_snapshot(graph* g, const net_snapshot& s, const net_snapshot* now = nullptr);
+// Bytes of memory the snapshot holds, its own record included (texts beyond their inline buffer too).
+std::size_t snapshot_bytes(const net_snapshot& s);
 
 // -------------------------------------------------------------- components
 
