@@ -133,7 +133,12 @@ std::string vx_text(const graph& g, std::string_view file, int h, int names_mode
 // Writes current_graph to `file` (opened through openok, replaced only when every
 // byte is written) and clears changed.  Asks first when some strengths are outside
 // 1 to 9; a refusal, a declined overwrite or a failed write leaves changed as it was.
+// A save that succeeds calls network_saved.
 void save_vexlo(const char* file);
+
+// Called with the current graph once the native file holds it (the undo history
+// marks its saved point); null: nothing is called.  The start-up installs it.
+extern void (*network_saved)(graph* g);
 
 // ------------------------------------------------ SCGO and node-list files: parsing (parse_lists.cpp)
 //

@@ -1,6 +1,7 @@
 // Writing the native network file: vx_text makes the file's text from a graph
 // (count line, node lines, line matrix, trailer), save_vexlo writes it for the
-// current graph through openok and clears its changed flag once it is saved.
+// current graph through openok and clears its changed flag once it is saved
+// (and tells network_saved).
 #include "files/files.h"
 #include "files/files_internal.h"
 
@@ -13,6 +14,8 @@
 #include "ui/dialog.h"
 #include "ui/screen.h"
 #include "ui/settings.h"
+
+void (*network_saved)(graph* g) = nullptr;
 
 namespace {
 
@@ -156,5 +159,8 @@ void save_vexlo(const char* file) {
     unset_graph_viewport();
     const std::string text = vx_text(*g, file, h, screen_names ? shownames : 3);
     std::fwrite(text.data(), 1, text.size(), out.fp());
-    if (close_saved(out)) g->changed = 0;
+    if (close_saved(out)) {
+        g->changed = 0;
+        if (network_saved) network_saved(g);
+    }
 }

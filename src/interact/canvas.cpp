@@ -1,6 +1,7 @@
 // What a mouse press does (process_mouse: overview, menu bar through its hook,
 // scroll bars, dragging or inspecting a node, sweeping a block) and the hit
-// tests over_node, clicked_node and overlap.  Sets the graph's changed flag.
+// tests over_node, clicked_node and overlap.  Sets the graph's changed flag
+// and canvas_action.
 #include "interact/interact.h"
 
 #include <cstdint>
@@ -44,8 +45,14 @@ void block_move(int x, int y) {
 }  // namespace
 
 menu* (*menu_bar_press)(menu* m, int click, int* help) = nullptr;
+const char* canvas_action = nullptr;
+
+void reset_canvas_state() {
+    canvas_action = nullptr;
+}
 
 menu* process_mouse(menu* m, int click, int x, int y, int* help) {
+    canvas_action = nullptr;
     if (!mouse) return m;
     if (zoomed && small_left <= x && x <= small_right && 0 <= y && y <= small_bottom) {
         small_graph_handler(click);
@@ -53,27 +60,33 @@ menu* process_mouse(menu* m, int click, int x, int y, int* help) {
     }
     if (y < bar_height) return menu_bar_press ? menu_bar_press(m, click, help) : m;
     if (zoomed && overbar(x, y, horiz)) {
+        canvas_action = "Scroll";
         horiz->process(x, y, click);
         return m;
     }
     if (zoomed && overbar(x, y, vert)) {
+        canvas_action = "Scroll";
         vert->process(x, y, click);
         return m;
     }
     if (node* n = over_node(x, y)) {
         if (click == 1) {
+            canvas_action = "Node info";
             node_info(n, 1);
         } else {
+            canvas_action = "Move node";
             barmsg("Moving node \"" + n->name + "\". Release mouse button at final location");
             move_node(n, 0);
             current_graph->changed = 1;
         }
         return m;
     }
-    if (click == 1)
+    if (click == 1) {
         wait_for_release(1);  // a right press on empty canvas is swallowed
-    else
+    } else {
+        canvas_action = "Move block";
         block_move(x, y);
+    }
     return m;
 }
 

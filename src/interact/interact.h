@@ -19,6 +19,13 @@ struct nodelist;
 // Returns only when the press is done with.
 menu* process_mouse(menu* m, int click, int x, int y, int* help);
 
+// What the last press on the canvas did, in the words the undo history names
+// its step with: "Move node", "Move block", "Scroll" (a scroll bar), "Node
+// info", "Rename node", "Set value"; null when the press went to the menu bar
+// or the overview.  Set by process_mouse and the inspector.
+extern const char* canvas_action;
+void reset_canvas_state();  // canvas_action back to null
+
 // A press of button click on the menu bar while m is shown, followed to its
 // release: returns the menu to show next.  The menus are the shell's, so the
 // start-up installs the bar's handling here; null: a press on the bar does nothing.

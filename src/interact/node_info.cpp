@@ -1,6 +1,7 @@
 // The node inspector (node_info): a box at the pointer with a node's name,
 // degrees and field values, whose rows rename the node or set a value.  Sets
-// the dialog settings for the time of the box, and `changed` when the node changes.
+// the dialog settings for the time of the box, `changed` when the node changes,
+// and canvas_action for the row chosen.
 #include "interact/interact.h"
 
 #include <algorithm>
@@ -135,8 +136,11 @@ void node_info(node* n, int click) {
     menu_pos = 0;
     menu_sticky = 1;
 
-    if (chosen == name_row)
+    if (chosen == name_row) {
+        canvas_action = "Rename node";
         rename_node(n, g);
-    else if (chosen >= first_field_row && chosen < first_field_row + g->numfields)
+    } else if (chosen >= first_field_row && chosen < first_field_row + g->numfields) {
+        canvas_action = "Set value";
         set_value(n, g, chosen - first_field_row);
+    }
 }

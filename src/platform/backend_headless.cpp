@@ -85,6 +85,10 @@ void headless_keys() {
     move_keys();
 }
 
+std::size_t headless_pending() {
+    return pending.size();
+}
+
 void headless_mouse_query() {
     if (!head_is(is_mouse)) return;
     take_mouse();

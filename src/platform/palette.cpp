@@ -54,6 +54,11 @@ void setrgbpalette(int hardware_colour, int red, int green, int blue) {
     frame_changed = true;
 }
 
+void getrgbpalette(int hardware_colour, std::uint8_t rgb[3]) {
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = hardware_colour < 0 || hardware_colour > 63 ? 0 : hardware_rgb[hardware_colour][i];
+}
+
 void palette_rgb(int entry, std::uint8_t rgb[3]) {
     const std::uint8_t* c = hardware_rgb[palette_now.colors[entry & 15] & 63];
     for (int i = 0; i < 3; ++i) rgb[i] = std::uint8_t((c[i] * 255 + 31) / 63);

@@ -130,6 +130,8 @@ struct palettetype {
 void getpalette(palettetype* palette);            // the 16 entries
 void setpalette(int entry, int hardware_colour);  // point an entry at another hardware colour
 void setrgbpalette(int hardware_colour, int red, int green, int blue);  // components 0-63
+// The components (0-63) of a hardware colour as they stand; 0, 0, 0 for a number outside 0-63.
+void getrgbpalette(int hardware_colour, std::uint8_t rgb[3]);
 void palette_rgb(int entry, std::uint8_t rgb[3]);  // 8-bit colour shown for a palette entry now
 
 // --------------------------------------------------------------------- text

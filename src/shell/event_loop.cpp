@@ -13,6 +13,7 @@
 #include "layout/layout.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "shell/undo.h"
 #include "ui/dialog.h"
 #include "ui/mouse.h"
 #include "ui/screen.h"
@@ -21,14 +22,69 @@
 
 namespace {
 
-// Runs an item as choosing it does: its submenu opens, else its command runs.
+// Runs an item as choosing it does: its submenu opens, else its command runs
+// (named after the item, should it make a step of the undo history).
 void choose(menu_item* item) {
     if (item->submenu) {
         cur_menu = item->submenu;
         return;
     }
     cur_item = item;
+    note_step_item(item);
     if (item->callback) item->callback();
+}
+
+// Chooses item as one step of the undo history when it runs a command.
+void choose_as_step(menu_item* item) {
+    if (item->submenu)
+        choose(item);
+    else
+        as_step("", [item] { choose(item); });
+}
+
+// What the undo history calls the step of a hot key that runs a command of its own.
+struct key_step {
+    int key;
+    const char* name;
+};
+constexpr key_step key_steps[] = {
+    {5, "Energy"},  {8, "Home"},       {1046, "Centre"}, {1033, "Fill"},   {1035, "Home"},
+    {1031, "Save"}, {1045, "Command"}, {1018, "Export"}, {'<', "Shrink"}, {'>', "Enlarge"},
+};
+
+const char* key_step_name(int key) {
+    for (const key_step& k : key_steps)
+        if (k.key == key) return k.name;
+    return "Key";
+}
+
+// Runs a hot key's own command: undo and redo walk the history, any other
+// command is one step of it.
+void run_hot_key(const Hotkey& h) {
+    if (h.callback == do_undo || h.callback == do_redo)
+        h.callback();
+    else
+        as_step(key_step_name(h.key), h.callback);
+}
+
+bool status_standing = false;  // the strip shows a command's report instead of the bar
+bool status_held = false;      // the command running now asked for its report to stand
+
+// The bar again where a report stood.
+void bar_back() {
+    if (!status_standing) return;
+    status_standing = false;
+    writemenu(cur_menu);
+}
+
+// The bar after a key's command, unless the command's report is to stand.
+void bar_after_key() {
+    if (status_held) {
+        status_held = false;
+        status_standing = true;
+        return;
+    }
+    writemenu(cur_menu);
 }
 
 // The "?" mark at the left end of the strip while help mode is on.
@@ -89,6 +145,8 @@ const keydef keydefs[keydef_count] = {
     {1018, nullptr, do_export},
     {'<', nullptr, shrink_graph},
     {'>', nullptr, enlarge_graph},
+    {21, nullptr, do_undo},
+    {25, nullptr, do_redo},
 };
 // clang-format on
 
@@ -112,7 +170,16 @@ void set_up_hotkeys(menu* root) {
     }
 }
 
+void hold_status() {
+    status_held = true;
+}
+
+void reset_status_hold() {
+    status_standing = status_held = false;
+}
+
 void dispatch_key(int k) {
+    bar_back();
     if ((k == 10 || k == 13 || k == 27) && cur_menu->parent) {
         cur_menu = cur_menu->parent;
         writemenu(cur_menu);
@@ -132,43 +199,47 @@ void dispatch_key(int k) {
             help_mode = 0;
             wait_for_key();
         } else {
-            choose(item);
+            choose_as_step(item);
         }
-        writemenu(cur_menu);
+        bar_after_key();
         return;
     }
     if (c == 0) c = 1000 + getch();
+    int dx = 0, dy = 0;
     switch (c) {
         case 1075:
-            scroll_graph(-50, 0);
+            dx = -50;
             break;
         case 1077:
-            scroll_graph(50, 0);
+            dx = 50;
             break;
         case 1072:
-            scroll_graph(0, -50);
+            dy = -50;
             break;
         case 1080:
-            scroll_graph(0, 50);
+            dy = 50;
             break;
         default:
             break;
     }
+    if (dx != 0 || dy != 0) as_step("Scroll", [dx, dy] { scroll_graph(dx, dy); });
     for (const Hotkey& h : hotkey) {
         if (h.key == 0) break;
         if (h.key != c) continue;
         if (h.callback)
-            h.callback();
+            run_hot_key(h);
         else if (h.item)
-            choose(h.item);
+            choose_as_step(h.item);
         break;
     }
-    writemenu(cur_menu);
+    bar_after_key();
 }
 
 void start_event_loop() {
     root_menu = cur_menu = &top_menu;
     help_mode = 0;
+    reset_status_hold();
+    fresh_history();  // the network loaded at start-up is the saved point
     set_up_hotkeys(&top_menu);
     close_request_handler = close_pressed;
     writemenu(cur_menu);
@@ -183,7 +254,13 @@ bool event_step() {
         for (int button = 0; button < 2; ++button) {
             const mstat_t* press = mouse->getbutton(button);
             if (!press || press->numpress == 0) continue;
-            cur_menu = process_mouse_hook(cur_menu, button, press->x, press->y, &help_mode);
+            bar_back();
+            as_step("Mouse", [&] {
+                canvas_action = nullptr;
+                cur_menu = process_mouse_hook(cur_menu, button, press->x, press->y, &help_mode);
+                if (canvas_action) name_step(canvas_action);
+            });
+            status_held = false;
             writemenu(cur_menu);
             return true;
         }
@@ -203,6 +280,7 @@ void parse_command() {
     const std::optional<std::string> answer = bargets("Command> ");
     if (!answer) return;
     if (answer->find('=') != std::string::npos) {
+        name_step(*answer);  // the undo history calls a changed setting by its line
         if (parse_option(*answer) == 0) {
             barmsg("Sorry, I didn't recognise the variable or value");
             wait_for_key();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "shell/undo.h"
 #include "ui/mouse.h"
 #include "ui/screen.h"
 #include "ui/settings.h"
@@ -202,6 +203,7 @@ menu* press_on_bar(menu* m, int click, int* help) {
         return m;
     }
     cur_item = item;
+    note_step_item(item);
     if (item->callback) item->callback();
     return m;
 }

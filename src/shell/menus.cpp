@@ -288,6 +288,7 @@ void reset_menu_state() {
     for (const char*& name : matchnames) name = nullptr;
     for (Hotkey& h : hotkey) h = {0, nullptr, nullptr};
     help_mode = 0;
+    reset_status_hold();
     menu_font::mxsize = menu_font::mysize = 1;
     menu_font::dxsize = menu_font::dysize = 2;
 }

@@ -145,7 +145,7 @@ struct keydef {
 };
 
 constexpr int hotkey_count = 64;            // entries of hotkey
-constexpr int keydef_count = 25;            // entries of keydefs
+constexpr int keydef_count = 27;            // entries of keydefs (the map's 24, Alt+E, Ctrl+U and Ctrl+Y)
 extern Hotkey hotkey[hotkey_count];         // the hot keys in force
 extern const keydef keydefs[keydef_count];  // the key definitions, in the order they are set up
 extern int help_mode;                       // 1 while "?" help mode is on; shared with the mouse dispatcher
@@ -165,10 +165,17 @@ extern menu* (*process_mouse_hook)(menu* m, int button, int x, int y, int* help)
 void start_event_loop();
 
 // Handles one key code k as the loop does (reading the scan code that follows a 0).
+// Every command it runs is one step of the undo history.
 void dispatch_key(int k);
 
-// One round of the loop: a waiting key, else a fresh mouse press, else a
-// short wait for input (wait_for_input).  Returns true when something was handled.
+// Asked by a command run from a key: its message on the status line stays
+// after it ends instead of the bar, until the next key or press brings the bar back.
+void hold_status();
+void reset_status_hold();  // no report stands, none is asked for
+
+// One round of the loop: a waiting key, else a fresh mouse press (one step of
+// the undo history, named by the item it ran or canvas_action), else a short
+// wait for input (wait_for_input).  Returns true when something was handled.
 bool event_step();
 
 // start_event_loop, then event_step for ever.  Never returns.

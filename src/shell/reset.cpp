@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "platform/platform.h"
 #include "shell/menus.h"
+#include "shell/undo.h"
 #include "ui/dialog.h"
 #include "ui/mouse.h"
 #include "ui/screen.h"
@@ -22,6 +23,7 @@ void install_screen_hooks() {
     dialog_redraw = display_graph;
     menu_bar_press = press_on_bar;
     name_deference_item = name_deference_in_menu;
+    network_saved = remember_saved_point;
 }
 
 void reset_program_state() {
@@ -44,5 +46,7 @@ void reset_program_state() {
     reset_menu_state();
     reset_measures_state();
     reset_matrix_state();
+    reset_canvas_state();
+    reset_undo_state();
     install_screen_hooks();
 }

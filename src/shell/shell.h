@@ -13,7 +13,8 @@
 void reset_program_state();
 
 // Installs what the lower layers call upward: the dialogs' redraw of the
-// current graph (display_graph) and the canvas's menu-bar press (press_on_bar).
+// current graph (display_graph), the canvas's menu-bar press (press_on_bar),
+// the deference item's name and the native writer's saved point (remember_saved_point).
 void install_screen_hooks();
 
 // ------------------------------------------------------------ command line

@@ -1,0 +1,116 @@
+// The undo history on a network of 5,000 nodes with about three lines per
+// node, two fields and some curves: taking the state a step keeps, the cost
+// every dispatched command pays (the state before and after, compared), and
+// undoing a layout with its one redraw.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "draw/draw.h"
+#include "model/model.h"
+#include "shell/shell.h"
+#include "shell/undo.h"
+#include "ui/settings.h"
+
+namespace {
+
+// A current graph of n nodes scattered over the drawing area with two named
+// fields and three lines per node to random others, one line in ten curved.
+void use_network(int n) {
+    reset_program_state();
+    colourp = 1;
+    set_up_colours();
+    std::mt19937 rng(16);
+    std::uniform_int_distribution<int> x(10, 620), y(10, 440), other(0, n - 1), value(0, 3);
+    graph* g = newgraph();
+    g->numfields = 2;
+    g->fieldnames[0] = "group";
+    g->fieldnames[1] = "role";
+    for (int v = 0; v < 4; ++v) {
+        g->types[0][v] = "g" + std::to_string(v);
+        g->types[1][v] = "r" + std::to_string(v);
+    }
+    std::vector<node*> nodes;
+    node** tail = &g->nodes;
+    for (int i = 0; i < n; ++i) {
+        node* v = newnode();
+        v->name = "member " + std::to_string(i);
+        v->x = x(rng);
+        v->y = y(rng);
+        v->type[0] = static_cast<std::int16_t>(value(rng));
+        v->type[1] = static_cast<std::int16_t>(value(rng));
+        *tail = v;
+        tail = &v->next;
+        nodes.push_back(v);
+    }
+    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    int lines = 0;
+    for (node* a : nodes)
+        for (int k = 0; k < 3; ++k) {
+            node* b = nodes[static_cast<std::size_t>(other(rng))];
+            if (b == a || member(b, a->children)) continue;
+            a->children = cons(b, a->children);
+            b->parents = cons(a, b->parents);
+            if (++lines % 10 == 0) {
+                *make_curve(a->children) = {0.2f, 0.6f, 0.5f, 1.1f};
+                *make_curve(b->parents) = {0.5f, -0.1f, 0.8f, 0.4f};
+            }
+        }
+    build_saveorder(g);
+    current_graph->changed = 0;
+    destroy_graph(current_graph);
+    current_graph = g;
+}
+
+void BM_take_state(benchmark::State& state) {
+    use_network(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        program_state s;
+        benchmark::DoNotOptimize(take_state(&s));
+    }
+    program_state s;
+    take_state(&s);
+    state.counters["bytes"] = static_cast<double>(state_bytes(s));
+}
+BENCHMARK(BM_take_state)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// What the event loop adds to a command that changes nothing.
+void BM_step_without_change(benchmark::State& state) {
+    use_network(static_cast<int>(state.range(0)));
+    for (auto _ : state) as_step("Nothing", [] {});
+}
+BENCHMARK(BM_step_without_change)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Undo and redo of a layout that moved every node, each putting the network
+// back and redrawing it once.
+void BM_undo_layout(benchmark::State& state) {
+    use_network(static_cast<int>(state.range(0)));
+    as_step("Random", [] {
+        for (node* n = current_graph->nodes; n; n = n->next) {
+            n->x = 630 - n->x;
+            n->y = 450 - n->y;
+        }
+    });
+    for (auto _ : state) {
+        do_undo();
+        do_redo();
+    }
+    state.counters["per_walk_ms"] =
+        benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_undo_layout)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+namespace {
+void BM_put_back_state(benchmark::State& state) {
+    use_network(static_cast<int>(state.range(0)));
+    program_state s;
+    take_state(&s);
+    for (auto _ : state) put_back_state(s);
+}
+BENCHMARK(BM_put_back_state)->Arg(5000)->Unit(benchmark::kMillisecond);
+}  // namespace
