@@ -161,22 +161,26 @@ void thin_line(long long u1, long long v1, long long u2, long long v2, bool xmaj
     long long du = u2 - u1, dv = v2 - v1;
     int sv = dv < 0 ? -1 : 1;
     long long adv = dv < 0 ? -dv : dv;
-
-    long long ia = std::max<long long>(0, umin - u1), ib = std::min<long long>(du, umax - u1);
-    if (ia > ib) return;
-    long long kl = sv > 0 ? vmin - v1 : v1 - vmax;  // the k that keep v inside [vmin, vmax]
-    long long kh = sv > 0 ? vmax - v1 : v1 - vmin;
-    if (kh < 0 || kl > adv) return;
-    long long k, r;
     // Lines shorter than a billion pixels, the usual ones, need no 128-bit products.
     constexpr long long narrow = 1LL << 30;
-    if (du < narrow && adv < narrow) {
-        if (!clip_steps<long long>(du, adv, kl, kh, &ia, &ib, &k, &r)) return;
-    } else {
-        wide wa = ia, wb = ib;
-        if (!clip_steps<wide>(du, adv, kl, kh, &wa, &wb, &k, &r)) return;
-        ia = (long long)wa;
-        ib = (long long)wb;
+
+    // A line wholly inside the clip rectangle, the redraw's usual one, draws every step.
+    long long ia = 0, ib = du, k = 0, r = du;
+    if (umin > u1 || u2 > umax || vmin > std::min(v1, v2) || std::max(v1, v2) > vmax) {
+        ia = std::max<long long>(0, umin - u1);
+        ib = std::min<long long>(du, umax - u1);
+        if (ia > ib) return;
+        const long long kl = sv > 0 ? vmin - v1 : v1 - vmax;  // the k that keep v inside [vmin, vmax]
+        const long long kh = sv > 0 ? vmax - v1 : v1 - vmin;
+        if (kh < 0 || kl > adv) return;
+        if (du < narrow && adv < narrow) {
+            if (!clip_steps<long long>(du, adv, kl, kh, &ia, &ib, &k, &r)) return;
+        } else {
+            wide wa = ia, wb = ib;
+            if (!clip_steps<wide>(du, adv, kl, kh, &wa, &wb, &k, &r)) return;
+            ia = (long long)wa;
+            ib = (long long)wb;
+        }
     }
 
     long long u = u1 + ia, v = v1 + sv * k;
