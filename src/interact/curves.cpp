@@ -223,7 +223,8 @@ void do_curves() {
     }
     if (!edit_curve(f, t, cell, cell_for(t->parents, f))) return;
     display_graph(current_graph);
-    // The redraw leaves out an arrowhead it finds no tip for; this line's is told once.
+    // The redraw leaves out an arrowhead it finds no tip for; this line's is told once (only
+    // while arrowheads are drawn: without them there is nothing missing to tell).
     if (arrows && cell->bez && !arrow_has_tip(f, t, cell)) {
         barmsg("No good values");
         wait_for_key();
