@@ -37,7 +37,7 @@ void use_network(int n) {
     node** tail = &g->nodes;
     for (int i = 0; i < n; ++i) {
         node* v = newnode();
-        v->name = "member " + std::to_string(i);
+        v->name = "n" + std::to_string(i);
         v->x = x(rng);
         v->y = y(rng);
         v->type[0] = static_cast<std::int16_t>(value(rng));
@@ -84,16 +84,57 @@ void BM_step_without_change(benchmark::State& state) {
 }
 BENCHMARK(BM_step_without_change)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// Undo and redo of a layout that moved every node, each putting the network
-// back and redrawing it once.
-void BM_undo_layout(benchmark::State& state) {
-    use_network(static_cast<int>(state.range(0)));
+// A layout that moves every node, run as a step.
+void mirrored_layout() {
     as_step("Random", [] {
         for (node* n = current_graph->nodes; n; n = n->next) {
             n->x = 630 - n->x;
             n->y = 450 - n->y;
         }
     });
+}
+
+// What an undo of a layout does besides redrawing: the state now taken (for
+// the redo), the state before put back into the nodes in place.
+void BM_put_back_layout(benchmark::State& state) {
+    use_network(static_cast<int>(state.range(0)));
+    program_state before, after;
+    take_state(&before);
+    mirrored_layout();
+    take_state(&after);
+    for (auto _ : state) {
+        program_state now;
+        take_state(&now);
+        put_back_state(now.net.nodes[0].x == before.net.nodes[0].x ? after : before, &now);
+    }
+}
+BENCHMARK(BM_put_back_layout)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same for an edit that changed the lines: the nodes and lines built anew.
+void BM_put_back_rebuilt(benchmark::State& state) {
+    use_network(static_cast<int>(state.range(0)));
+    program_state s;
+    take_state(&s);
+    for (auto _ : state) {
+        program_state now;
+        take_state(&now);
+        put_back_state(s);
+    }
+}
+BENCHMARK(BM_put_back_rebuilt)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The one redraw that ends an undo, alone.
+void BM_redraw(benchmark::State& state) {
+    use_network(static_cast<int>(state.range(0)));
+    for (auto _ : state) display_graph(current_graph);
+}
+BENCHMARK(BM_redraw)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Undo and redo of a layout that moved every node, each putting the network
+// back and redrawing it once.
+void BM_undo_layout(benchmark::State& state) {
+    use_network(static_cast<int>(state.range(0)));
+    mirrored_layout();
     for (auto _ : state) {
         do_undo();
         do_redo();
@@ -104,13 +145,4 @@ void BM_undo_layout(benchmark::State& state) {
 }
 BENCHMARK(BM_undo_layout)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-namespace {
-void BM_put_back_state(benchmark::State& state) {
-    use_network(static_cast<int>(state.range(0)));
-    program_state s;
-    take_state(&s);
-    for (auto _ : state) put_back_state(s);
-}
-BENCHMARK(BM_put_back_state)->Arg(5000)->Unit(benchmark::kMillisecond);
 }  // namespace
