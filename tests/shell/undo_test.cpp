@@ -192,6 +192,9 @@ const cancel_case cancel_cases[] = {
     {"the legend", "key D\nkey T\nkey Enter"},
     {"the matrix", "key Alt+M\nkey Enter"},
     {"the energy", "key Ctrl+E\nkey Enter"},
+    {"a morph between two copies",
+     "key Alt+X\ntype first\nkey Enter\nkey Alt+X\ntype second\nkey Enter\n"
+     "key Alt+X\ntype change\nkey Enter"},
     {"the annealing settings", "key D\nkey L\nkey S\nkey Esc"},
     {"an unknown setting typed", "key Alt+X\ntype nothing = 3\nkey Enter\nkey Enter"},
     {"a click beside every node", "move 600 440\nwait\npress right\nwait\nrelease right\nwait"},
