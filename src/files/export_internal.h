@@ -1,11 +1,14 @@
-// Shared by the three picture writers (save_ps.cpp, save_hpgl.cpp,
-// save_gif.cpp): formatted appending, the drawing area as the viewport for
-// the length of a save, and the guard that leaves the network as it was.
+// Shared by the picture writers (save_ps.cpp, save_hpgl.cpp, save_gif.cpp,
+// picture_layout.cpp, save_picture.cpp): formatted appending, the drawing
+// area as the viewport for the length of a save, the guard that leaves the
+// network as it was, the line colours on paper and the labels' font.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <cairo.h>
 
 #include "model/model.h"
 #include "platform/platform.h"
@@ -51,7 +54,33 @@ class export_guard {
 // How many shown nodes of g lie wholly inside the current viewport (node::onscreen).
 int nodes_on_screen(const graph* g);
 
+// The print colour (red, green, blue from 0 to 1) of every palette number for
+// lines coloured by strength: the screen's colours, darker where they would not show on paper.
+extern const float line_print_rgb[16][3];
+
+// The label of n, number k on the chain: what the screen shows with
+// screen_names on ("Save names as on screen?"), else the whole name.
+std::string picture_label(const node* n, int k);
+
+// A point of a picture's curve, in the units of the picture's mapping.
+struct fpoint {
+    double x, y;
+};
+
+// The cubic curve with control points p at t (0 to 1).
+fpoint bezier_at(const fpoint p[4], double t);
+
+// Appends the points where the cubic curve p turns back in x or in y: with
+// its ends, they bound it on both axes.
+void curve_turns(const fpoint p[4], std::vector<fpoint>& out);
+
 // ------------------------------------------------------------ PostScript
 
 // The fixed procedures of the PostScript picture (ps_prologue.cpp).
 extern const char* const ps_prologue;
+
+// ------------------------------------------------------------ SVG, PDF, PNG
+
+// DejaVu Sans at size points, unhinted (the same widths at every scale), for
+// measuring labels; the caller destroys it.  Null when the font can't be loaded.
+cairo_scaled_font_t* picture_font(double size);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,6 +104,11 @@ graph* build_graph(const vx_network& net);
 // The index of val among the values of field in g (exact comparison); a new value
 // is appended.  A 17th value is not stored: the status line warns and 0 is returned.
 int find_or_add_field(int field, std::string_view val, graph* g);
+
+// The answer choose_coords takes instead of asking (batch runs): 0 MDS, 1
+// Anneal, 2 Circle, 3 Random; -1 (start): it asks.  Set back to -1 once it
+// has placed the nodes (a refused MDS makes it 1 first).
+extern int coords_choice;
 
 // Asks "How should I make node coordinates?" and places the nodes of current_graph
 // as the Display menu's layouts do: "MDS", "Anneal" (the default), "Circle" (and a
@@ -349,7 +355,16 @@ void save_csv(const char* file);
 // file:" and writes the current network with the writer its extension names
 // (the text after the first '.' of the file's own name, any case of the
 // letters); an unknown one gives a notice listing the known extensions.
+// ".ps" writes a PostScript page and ".eps" an encapsulated picture whatever
+// "Encapsulated PS?" says; ".png" is the screen, or the vector picture when
+// png_scale is above 0.
 void do_export();
+
+// The writer the extension of file names (as do_export chooses), or null.
+void (*export_writer(std::string_view file))(const char* file);
+
+// The extensions do_export knows, ".net .dl ..." in its table's order.
+std::string export_extensions();
 
 // ------------------------------------------------ loading (load.cpp)
 
@@ -379,7 +394,7 @@ void do_load_drest();
 void do_load_nod();
 void do_load_smart();
 
-void reset_load_state();  // load_type back to 0
+void reset_load_state();  // load_type back to 0, coords_choice to -1
 
 // ------------------------------------------------ the file picker (picker.cpp)
 
@@ -445,6 +460,9 @@ class save_file {
 // temporary file can't be made or target exists and may not be written.
 save_file open_replacing(const std::string& target);
 
+// 1: openok replaces an existing file without asking (batch runs); 0 at the start.
+extern bool replace_without_asking;
+
 // Opens file for writing after asking "File %s exists. Do you want to overwrite
 // it?" when it exists (any answer but Yes gives an empty save_file, silently);
 // when it can't be opened the notice "Cannot open file %s for writing." is shown.
@@ -496,8 +514,15 @@ void repl(std::string& s, char from, char to);
 // backslash, bytes below 32 or above 126 as \ooo, so that it stays one string.
 std::string ps_string(std::string_view text);
 
+// 1: the pictures' dates are fixed (batch runs): SOURCE_DATE_EPOCH's when it
+// is set, else the start of 1970 (UTC); 0 (start): SOURCE_DATE_EPOCH's, else now.
+extern bool fixed_picture_dates;
+
+// The seconds (UTC) of a picture's date as fixed_picture_dates says; nothing for now.
+std::optional<std::time_t> picture_epoch();
+
 // The creation date of a picture in asctime form without the newline: the
-// time SOURCE_DATE_EPOCH gives (seconds, UTC) when it is set, else now (config_date).
+// fixed date of picture_epoch (UTC), else now, local (config_date).
 std::string picture_date();
 
 // Why the printer settings cannot make a PostScript picture (font size below
@@ -580,6 +605,125 @@ void save_gif(const char* file);
 void do_gif();
 
 void reset_gif_state();  // the capture rectangle and the colour count back to 0
+
+// ------------------------------------------------ SVG, PDF and PNG pictures
+// (picture_layout.cpp, save_picture.cpp)
+//
+// One renderer draws the SVG, PDF and vector PNG pictures through cairo from
+// the geometry of the PostScript picture: the page is the printer settings'
+// rectangle (width by height inches; the paper margins left and bottom don't
+// apply to a picture of its own), the nodes are placed by the same mapping and
+// fit, and the labels are measured and drawn in DejaVu Sans.  Shapes, fills,
+// line widths, dashes and line colours follow the screen (the display's settings:
+// colourp, linecolour, the value colours and the strength tables); the page is
+// white; arrowheads end on the true outline of their target's shape.
+
+// The labels' font, from Debian's fonts-dejavu-core.
+constexpr const char* picture_font_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// 0 (start): a .png picture is the screen as it shows (640 by 480, palette
+// applied); above 0: the vector picture at this many pixels a point (--png-scale).
+extern float png_scale;
+
+struct picture_point {
+    double x = 0, y = 0;  // page points, y down from the page's top-left corner
+};
+
+// One shown node as the picture draws it.
+struct picture_node {
+    const node* n = nullptr;  // the network's node
+    std::string label;        // the label as UTF-8 (bytes that are not UTF-8 taken as Latin-1)
+    int shape = 0;            // shape_box .. shape_shapeless
+    int colour = 0;           // palette number of its value in the current field
+    double x = 0, y = 0;      // the centre
+    double hw = 0,
+           hh = 0;  // half-extents: a box's half sides, an ellipse's half-axes, a diamond's half-diagonals
+    double label_width = 0;  // the label's advance at the font size (mark scale 1)
+    double ink_x0 = 0, ink_x1 = 0, ink_y0 = 0,
+           ink_y1 = 0;    // its ink from its start on the baseline (y down), mark 1
+    double baseline = 0;  // how far below the centre the label's baseline lies, mark 1
+};
+
+// One line between shown nodes as the picture draws it.
+struct picture_line {
+    int from = 0, to = 0;       // indices into picture_layout::nodes
+    bool curved = false;        // a cubic curve through c1 and c2 (a loop is one too)
+    bool loop = false;          // a line from a node to itself
+    picture_point c1, c2;       // the curve's inner control points
+    double width = 0;           // stroke width, points
+    int dash = 0;               // the screen's style: 0 solid, 1 dotted, 2 dash-dotted, 3 dashed
+    int colour = -1;            // palette number of the strength's colour, or -1: black
+    bool arrow = false;         // an arrowhead is drawn
+    picture_point tip, toward;  // its tip on the target's outline, and the direction it points
+};
+
+// The title or the file name: the text and the start of its baseline, drawn at scale times the font size.
+struct picture_text_line {
+    std::string text;  // UTF-8; empty: not shown
+    double x = 0, y = 0, scale = 1;
+    double band = 0;  // the height of page it takes, kept free of the drawing
+};
+
+struct picture_layout {
+    double width = 0, height = 0;  // the page, points
+    double font_size = 0;          // the labels' size at mark scale 1, points
+    double mark = 1;  // the scale of every mark (shapes, labels, widths, arrowheads); below 1 to fit
+    std::vector<picture_node> nodes;  // shown nodes in chain order, drawn in that order over the lines
+    std::vector<picture_line> lines;  // lines in the nodes' order and each node's children order
+    picture_text_line title, file_name;
+};
+
+// bytes as UTF-8 for the font: well-formed UTF-8 stays, any other byte is
+// taken as Latin-1, control bytes become '?'.
+std::string picture_text(std::string_view bytes);
+
+// Why the settings or the machine can't make a vector picture (the
+// PostScript picture's settings problems; the font file missing), or "".
+std::string picture_problem();
+
+// Where the ray from (ox, oy) toward the centre (cx, cy) of a shape with
+// half-extents hw, hh enters its outline; false (nothing set) when (ox, oy)
+// lies inside the shape or the shape has no size.
+bool outline_hit(int shape, double hw, double hh, double cx, double cy, double ox, double oy, double* x,
+                 double* y);
+
+// The geometry of g's shown nodes on the page; sets g's extreme nodes
+// (bounding_box).  Nothing when g shows no node or the font can't be loaded.
+std::optional<picture_layout> layout_picture(graph* g);
+
+enum class picture_format { svg, pdf, png };
+
+// The picture file in format: a PNG at scale pixels a point; a PDF dated at
+// date (seconds, UTC) when given.  Nothing when cairo fails.
+std::optional<std::string> picture_file(const picture_layout& p, picture_format format, double scale,
+                                        std::optional<std::time_t> date);
+
+// Write current_graph's picture to file through openok, as save_ps does (a
+// zoomed view: only the nodes wholly on the screen); notices for settings
+// that can't make one.  save_png writes the screen when png_scale is 0.
+void save_svg(const char* file);
+void save_pdf(const char* file);
+void save_png(const char* file);
+
+// The screen as it shows (palette applied) as PNG file bytes.
+std::optional<std::string> screen_png();
+
+void reset_picture_state();  // png_scale 0; replace_without_asking and fixed_picture_dates off
+
+// ------------------------------------------------ the morph as a film (save_film.cpp)
+
+// Frames gathered for a film: each the drawing area's pixels (palette numbers).
+struct film {
+    int width = 0, height = 0;                      // of every frame
+    std::vector<std::vector<std::uint8_t>> frames;  // width * height palette numbers each, rows from the top
+};
+
+// Takes the drawing area of the frame buffer as the next frame of f.
+void add_film_frame(film& f);
+
+// f as an animated GIF89a: the screen's palette, each frame shown delay_cs
+// hundredths of a second, played once.  Nothing when giflib fails or f has no frame.
+std::optional<std::string> film_gif(const film& f, int delay_cs);
 
 // ----------------------------------------------------- configuration file
 

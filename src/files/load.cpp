@@ -113,4 +113,5 @@ void do_load_smart() {
 
 void reset_load_state() {
     load_type = 0;
+    coords_choice = -1;
 }

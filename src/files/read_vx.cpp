@@ -11,6 +11,7 @@
 
 #include "draw/draw.h"
 #include "layout/layout.h"
+#include "platform/platform.h"
 #include "ui/dialog.h"
 #include "ui/settings.h"
 #include "ui/status.h"
@@ -118,11 +119,22 @@ int find_or_add_field(int field, std::string_view val, graph* g) {
     return 0;  // a refused 17th value leaves the node on the field's first value
 }
 
+int coords_choice = -1;
+
 int choose_coords() {
     const char* labels[] = {"MDS", "Anneal", "Circle", "Random"};
-    switch (dialog_box("How should I make node coordinates?", labels, 4, nullptr, 1)) {
+    const bool given = coords_choice >= 0 && coords_choice <= 3;
+    const int choice =
+        given ? coords_choice : dialog_box("How should I make node coordinates?", labels, 4, nullptr, 1);
+    if (given) transcript(std::string("placed by: ") + labels[choice]);
+    coords_choice = -1;
+    switch (choice) {
         case 0:
-            return mds_layout();  // refused (no memory, only isolates): the question comes again
+            if (mds_layout()) return 1;
+            // Refused (no memory, only isolates): the question comes again; an
+            // answer given beforehand becomes annealing, as no one is there to choose.
+            if (given) coords_choice = 1;
+            return 0;
         case 1:
             do_anneal();
             return 1;

@@ -104,8 +104,10 @@ save_file open_replacing(const std::string& target) {
     return save_file(path, std::move(temp), fp);
 }
 
+bool replace_without_asking = false;
+
 save_file openok(const char* file) {
-    if (std::FILE* f = std::fopen(file, "r")) {
+    if (std::FILE* f = replace_without_asking ? nullptr : std::fopen(file, "r")) {
         std::fclose(f);
         const std::string ask = "File " + std::string(file) + " exists. Do you want to overwrite it?";
         if (y_or_n_dialog(ask.c_str(), 1) != 1) return {};

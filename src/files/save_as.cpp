@@ -9,6 +9,7 @@
 
 #include "draw/draw.h"
 #include "ui/dialog.h"
+#include "ui/settings.h"
 #include "ui/status.h"
 
 namespace {
@@ -20,9 +21,24 @@ struct export_format {
     void (*writer)(const char* file);
 };
 
+// The PostScript picture as its extension names it: a page, or encapsulated.
+void save_ps_as(const char* file, std::int16_t encapsulate) {
+    const std::int16_t setting = encapsulated;
+    encapsulated = encapsulate;
+    save_ps(file);
+    encapsulated = setting;
+}
+void save_ps_page(const char* file) {
+    save_ps_as(file, 0);
+}
+void save_eps(const char* file) {
+    save_ps_as(file, 1);
+}
+
 constexpr export_format export_formats[] = {
-    {"net", save_pajek}, {"dl", save_dl},     {"graphml", save_graphml}, {"csv", save_csv},
-    {"vx", save_vexlo},  {"cgo", save_drest}, {"nod", save_nod},
+    {"net", save_pajek}, {"dl", save_dl},   {"graphml", save_graphml}, {"csv", save_csv}, {"vx", save_vexlo},
+    {"cgo", save_drest}, {"nod", save_nod}, {"ps", save_ps_page},      {"eps", save_eps}, {"hgl", save_hpgl},
+    {"gif", save_gif},   {"svg", save_svg}, {"pdf", save_pdf},         {"png", save_png},
 };
 
 const export_format* format_named(std::string_view file) {
@@ -35,6 +51,18 @@ const export_format* format_named(std::string_view file) {
 }
 
 }  // namespace
+
+void (*export_writer(std::string_view file))(const char* file) {
+    const export_format* format = format_named(file);
+    return format ? format->writer : nullptr;
+}
+
+std::string export_extensions() {
+    std::string known;
+    for (const export_format& f : export_formats)
+        known += std::string(known.empty() ? "" : " ") + "." + f.ext;
+    return known;
+}
 
 void do_export() {
     if (!ready_to_save()) return;

@@ -43,17 +43,25 @@ std::string ps_string(std::string_view text) {
     return out;
 }
 
+bool fixed_picture_dates = false;
+
+std::optional<std::time_t> picture_epoch() {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        // A value that is not a whole number of seconds is ignored, as reproducible builds do.
+        if (*end == '\0') return static_cast<std::time_t>(seconds);
+    }
+    if (fixed_picture_dates) return 0;
+    return std::nullopt;
+}
+
 std::string picture_date() {
-    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    if (!epoch || !*epoch) return config_date();
-    char* end = nullptr;
-    const long long seconds = std::strtoll(epoch, &end, 10);
+    const std::optional<std::time_t> when = picture_epoch();
+    if (!when) return config_date();
     std::tm utc{};
-    const std::time_t when = static_cast<std::time_t>(seconds);
     char text[64];
-    // A value that is not a whole number of seconds is ignored, as reproducible builds do.
-    if (*end != '\0' || !gmtime_r(&when, &utc) ||
-        !std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &utc))
+    if (!gmtime_r(&*when, &utc) || !std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &utc))
         return config_date();
     return text;
 }
@@ -67,15 +75,6 @@ std::string ps_settings_problem() {
 
 namespace {
 
-// The print colour of every palette number for lines coloured by strength:
-// the screen's colours, with white and yellow darkened so that they show on paper.
-constexpr float line_print_rgb[16][3] = {
-    {0.0f, 0.0f, 0.0f},    {0.0f, 0.0f, 0.67f},  {0.0f, 0.6f, 0.0f},   {0.0f, 0.6f, 0.6f},
-    {0.75f, 0.0f, 0.0f},   {0.67f, 0.0f, 0.67f}, {0.6f, 0.33f, 0.0f},  {0.6f, 0.6f, 0.6f},
-    {0.33f, 0.33f, 0.33f}, {0.33f, 0.33f, 1.0f}, {0.2f, 0.8f, 0.2f},   {0.2f, 0.8f, 0.8f},
-    {1.0f, 0.33f, 0.33f},  {1.0f, 0.33f, 1.0f},  {0.85f, 0.75f, 0.0f}, {0.8f, 0.8f, 0.8f},
-};
-
 // The printed colours of node values 0 to 9 (10 to 15 print black).
 constexpr float rgb[10][3] = {
     {0.0f, 0.0f, 0.0f}, {0.6f, 0.6f, 1.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 1.0f}, {1.0f, 0.0f, 0.0f},
@@ -85,10 +84,6 @@ constexpr float rgb[10][3] = {
 const char* const dash_commands[4] = {"", "[2] 0 setdash\n", "[3 2 2 2] 0 setdash\n", "[4] 0 setdash\n"};
 
 constexpr double fit_inset = 0.25;  // points kept free inside the rectangle against rounding
-
-struct fpoint {
-    double x, y;
-};
 
 struct ps_node {
     node* n;
@@ -117,19 +112,6 @@ int ps_type(const graph* g, const node* n) {
     return t;
 }
 
-// The label of n: what the screen shows with screen_names on, else the whole name.
-std::string ps_label(const node* n, int k) {
-    if (!screen_names) return n->name;
-    switch (shownames) {
-        case 1:
-            return std::to_string(k);
-        case 2:
-            return n->name.substr(0, 1);
-        default:
-            return n->name;
-    }
-}
-
 // A name measured for the mapping; an empty one is measured as "M", so that
 // the scale's divisor can't be 0.
 std::string measured(const node* n) {
@@ -142,38 +124,6 @@ std::string comment_text(std::string_view text) {
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
     return out;
-}
-
-fpoint bezier_at(const fpoint p[4], double t) {
-    const double u = 1 - t;
-    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    return {a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x,
-            a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y};
-}
-
-// The points where the cubic curve p turns back in x or in y: with its ends,
-// they bound it on both axes.
-void curve_turns(const fpoint p[4], std::vector<fpoint>& out) {
-    for (int axis = 0; axis < 2; ++axis) {
-        const auto v = [&](int i) { return axis == 0 ? p[i].x : p[i].y; };
-        const double a = -v(0) + 3 * v(1) - 3 * v(2) + v(3);
-        const double b = 2 * (v(0) - 2 * v(1) + v(2));
-        const double c = v(1) - v(0);
-        double roots[2];
-        int count = 0;
-        if (std::fabs(a) < 1e-12) {
-            if (std::fabs(b) > 1e-12) roots[count++] = -c / b;
-        } else {
-            const double disc = b * b - 4 * a * c;
-            if (disc >= 0) {
-                const double s = std::sqrt(disc);
-                roots[count++] = (-b + s) / (2 * a);
-                roots[count++] = (-b - s) / (2 * a);
-            }
-        }
-        for (int i = 0; i < count; ++i)
-            if (roots[i] > 0 && roots[i] < 1) out.push_back(bezier_at(p, roots[i]));
-    }
 }
 
 // The rectangle the marks are fitted into: the page rectangle, inside the
@@ -363,7 +313,7 @@ std::string ps_text(graph* g, std::string_view date) {
     out += ps_prologue;
     for (const ps_node& n : nodes)
         appendf(out, "/n_%d {%3ld %3ld (%s) /type%d_vxn} def\n", n.k, n.X, n.Y,
-                ps_string(ps_label(n.n, n.k)).c_str(), n.t);
+                ps_string(picture_label(n.n, n.k)).c_str(), n.t);
 
     // The fit of every mark into the rectangle.
     appendf(out, "%zu vxfitbegin\n", nodes.size() + marks.size());

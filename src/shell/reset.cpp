@@ -18,6 +18,7 @@
 #include "ui/screen.h"
 #include "ui/settings.h"
 #include "ui/status.h"
+#include "ui/unattended.h"
 
 void install_screen_hooks() {
     dialog_redraw = display_graph;
@@ -40,6 +41,8 @@ void reset_program_state() {
     reset_morph_state();
     reset_load_state();
     reset_gif_state();
+    reset_picture_state();
+    reset_unattended_state();
     reset_layout_state();
     reset_startup_state();
     reset_edit_state();

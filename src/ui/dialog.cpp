@@ -14,6 +14,7 @@
 #include "ui/screen.h"
 #include "ui/settings.h"
 #include "ui/status.h"
+#include "ui/unattended.h"
 
 int menu_vgap = 10;
 int menu_hgap = 20;
@@ -202,6 +203,14 @@ int dialog_m_box(const char* const* msglist, int nmsgs, const char* const* label
     nlabels = std::max(nlabels, 0);
     if (def < -1 || def >= nlabels) def = -1;  // a default that names no label is no default
     transcribe_open(msglist, nmsgs, labels, nlabels, values);
+    if (unattended && menu_events) {
+        // No one to read or answer it: its messages go to the standard error, and the default answers.
+        std::string text;
+        for (int i = 0; i < nmsgs; ++i) text += (i ? " " : "") + std::string(text_of(msglist[i]));
+        write_notice(text);
+        transcribe_close(labels, nlabels, values, def, false);
+        return def;
+    }
 
     // Lines of the box are solid, thin and copied whatever the caller left set.
     linesettingstype saved_lines;

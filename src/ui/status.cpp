@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "ui/screen.h"
 #include "ui/settings.h"
+#include "ui/unattended.h"
 
 std::int16_t font = 1;
 std::int16_t size = 1;
@@ -122,11 +123,23 @@ std::optional<std::string> relgets(std::size_t limit) {
 std::optional<std::string> bargets(std::string_view prompt, std::size_t limit) {
     show_in_top(prompt);
     transcript("prompt: " + std::string(prompt));
+    if (unattended) {
+        std::optional<std::string> answer = take_unattended_answer();
+        if (!answer) {
+            write_notice(std::string(prompt) + " (no answer in a batch run)");
+            transcript("answer: <Esc>");
+            return std::nullopt;
+        }
+        if (answer->size() > limit) answer->resize(limit);  // as the typing stops at the limit
+        transcript("answer: " + *answer);
+        return answer;
+    }
     moverel(10, 0);
     return relgets(limit);
 }
 
 void wait_for_key() {
+    if (unattended) return;  // no one would press it: the message is left on the status line
     if (getch() == 0) getch();
 }
 

@@ -227,9 +227,14 @@ class export_command : public files_session {
 
 struct export_case {
     const char* answer;
-    const char* written;  // a file the export writes, or "" for a notice
-    const char* begins;   // how it begins, or the notice
+    const char* written;    // a file the export writes, or "" for a notice
+    const char* begins;     // how it begins, or the notice
+    const char* more = "";  // keys the writer waits for after writing
 };
+
+constexpr const char* unknown_extension =
+    "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod .ps "
+    ".eps / .hgl .gif .svg .pdf .png. | Ok";
 
 const export_case export_cases[] = {
     {"x.net", "x.net", "*Network \"net\"\n*Vertices 2\n"},
@@ -239,18 +244,24 @@ const export_case export_cases[] = {
     {"x.vx", "x.vx", "2 FILE = x.vx\n"},
     {"x.cgo", "x.cgo", "1 0.025000"},
     {"x.nod", "x.nod", "a b\n"},
-    {"x.svg", "",
-     "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod. | Ok"},
-    {"x", "",
-     "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod. | Ok"},
-    {"x.nodes.csv", "",
-     "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod. | Ok"},
+    {"x.ps", "x.ps", "%!PS-Adobe-3.0\n"},  // a page, whatever "Encapsulated PS?" says
+    {"x.eps", "x.eps", "%!PS-Adobe-3.0 EPSF-3.0\n"},
+    {"x.hgl", "x.hgl", "\x1b%0B\nIN; DF; SP1\n"},
+    {"x.gif", "x.gif", "GIF89a", "\nkey Enter"},  // the closing message waits for a key
+    {"x.svg", "x.svg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"},
+    {"x.pdf", "x.pdf", "%PDF-1.5\n"},
+    {"x.png", "x.png", "\x89PNG\r\n"},  // the screen
+    {"x.svgz", "", unknown_extension},
+    {"x", "", unknown_extension},
+    {"x.nodes.csv", "", unknown_extension},
 };
 
 TEST_F(export_command, the_extension_chooses_the_writer) {
+    encapsulated = 1;
     for (const export_case& c : export_cases) {
         // "Yes" to the hidden-node warning, the answer, and an Ok for a notice.
-        feed((std::string("key Enter\ntype ") + c.answer + "\nkey Enter" + (*c.written ? "" : "\nkey Enter"))
+        feed((std::string("key Enter\ntype ") + c.answer + "\nkey Enter" + (*c.written ? "" : "\nkey Enter") +
+              c.more)
                  .c_str());
         do_export();
         EXPECT_TRUE(was_shown(
@@ -263,6 +274,7 @@ TEST_F(export_command, the_extension_chooses_the_writer) {
             EXPECT_TRUE(was_shown(c.begins)) << c.answer;
         }
     }
+    EXPECT_EQ(encapsulated, 1);            // the extension chose for the one export only
     EXPECT_EQ(current_graph->changed, 0);  // the native export saved it
 }
 

@@ -39,14 +39,14 @@ key Alt+E
 type exp/flo.nod
 key Enter
 key Alt+E
-type exp/flo.svg
+type exp/flo.svgz
 key Enter
 screenshot $work/unknown.png
 key Enter
 quit" florentine.vx
 expect_lines out.txt "prompt: Export to file:" "answer: exp/flo.net" "answer: exp/flo.dl" "answer: exp/flo.graphml" \
-    "answer: exp/flo.csv" "answer: exp/flo.vx" "answer: exp/flo.cgo" "answer: exp/flo.nod" "answer: exp/flo.svg" \
-    "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod. | Ok"
+    "answer: exp/flo.csv" "answer: exp/flo.vx" "answer: exp/flo.cgo" "answer: exp/flo.nod" "answer: exp/flo.svgz" \
+    "dialog: Unknown extension. Export writes files ending in / .net .dl .graphml .csv .vx .cgo .nod .ps .eps / .hgl .gif .svg .pdf .png. | Ok"
 for f in flo.net flo.dl flo.graphml flo.csv flo.nodes.csv flo.vx flo.cgo flo.nod; do
     [ -s "exp/$f" ] || fail "Alt+E did not write exp/$f"
 done

@@ -131,6 +131,29 @@ std::vector<std::uint8_t> ghostscript_pixels(const std::string& path, unsigned* 
     return read_png_rgb(png.path, width, height);
 }
 
+std::vector<std::uint8_t> rsvg_pixels(const std::string& path, double zoom, unsigned* width,
+                                      unsigned* height) {
+    scratch png;
+    const run_result r = run_program({"rsvg-convert", "-d", "72", "-p", "72", "-z", std::to_string(zoom),
+                                      "-b", "white", "-o", png.path, path});
+    EXPECT_EQ(r.status, 0) << "rsvg-convert " << path << ": " << r.err;
+    if (r.status != 0) return {};
+    return read_png_rgb(png.path, width, height);
+}
+
+std::vector<std::uint8_t> poppler_pixels(const std::string& path, int dpi, unsigned* width,
+                                         unsigned* height) {
+    scratch png;
+    const run_result r =
+        run_program({"pdftoppm", "-png", "-singlefile", "-r", std::to_string(dpi), path, png.path});
+    EXPECT_EQ(r.status, 0) << "pdftoppm " << path << ": " << r.err;
+    const std::string page = png.path + ".png";  // pdftoppm adds the extension to the name it is given
+    std::vector<std::uint8_t> pixels;
+    if (r.status == 0) pixels = read_png_rgb(page, width, height);
+    ::unlink(page.c_str());
+    return pixels;
+}
+
 testing::AssertionResult hpgl_well_formed(const std::string& text, int* count) {
     const std::string start = "\x1b%0B";
     const std::string end =
@@ -248,6 +271,17 @@ bool read_gif(const std::string& path, gif_picture* gif) {
             GraphicsControlBlock gcb;
             gif->transparent = DGifSavedExtensionToGCB(file, 0, &gcb) == GIF_OK ? gcb.TransparentColor : -1;
         }
+        gif->delays.clear();
+        gif->loops = false;
+        for (int i = 0; i < file->ImageCount; ++i) {
+            GraphicsControlBlock gcb;
+            gif->delays.push_back(DGifSavedExtensionToGCB(file, i, &gcb) == GIF_OK ? gcb.DelayTime : 0);
+            const SavedImage& image = file->SavedImages[i];
+            for (int e = 0; e < image.ExtensionBlockCount; ++e)
+                if (image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE) gif->loops = true;
+        }
+        for (int e = 0; e < file->ExtensionBlockCount; ++e)
+            if (file->ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE) gif->loops = true;
     }
     DGifCloseFile(file, &error);
     return slurped;

@@ -41,6 +41,17 @@ std::string ghostscript_text(const std::string& path);
 // letter page); empty when rendering fails.
 std::vector<std::uint8_t> ghostscript_pixels(const std::string& path, unsigned* width, unsigned* height);
 
+// -------------------------------------------------------------- SVG, PDF
+
+// The SVG file as librsvg draws it (rsvg-convert, white behind) at zoom
+// pixels a point, RGB row by row; empty (and a test failure) when it can't.
+std::vector<std::uint8_t> rsvg_pixels(const std::string& path, double zoom, unsigned* width,
+                                      unsigned* height);
+
+// The PDF file's first page as poppler draws it (pdftoppm) at dpi, RGB row by
+// row; empty (and a test failure) when it can't.
+std::vector<std::uint8_t> poppler_pixels(const std::string& path, int dpi, unsigned* width, unsigned* height);
+
 // --------------------------------------------------------------- HP-GL/2
 
 // Checks the syntax of an HP-GL/2 file as Vexlo writes it: the PCL switch
@@ -68,6 +79,8 @@ struct gif_picture {
     int image_width = 0, image_height = 0;    // the first image's size
     bool interlaced = false;                  // the first image's row order
     std::vector<int> pixels;                  // the first image's colour indices, row by row
+    std::vector<int> delays;                  // each image's delay, hundredths of a second (0 without one)
+    bool loops = false;                       // an application extension asks for the images to repeat
 };
 
 // Decodes path with giflib; false (and a test failure) when giflib refuses it.
