@@ -1,6 +1,7 @@
 // vexlo: draws and analyses social networks.  main reads the command line,
 // opens the session's script and transcript, and hands over to the start-up
-// (src/shell/startup.cpp), which ends the program through Quit.
+// (src/shell/startup.cpp), which ends the program through Quit, or to a
+// batch run (src/shell/batch.cpp), whose status it returns.
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,19 @@ int main(int argc, char** argv) {
     if (c.version) {
         std::printf("vexlo %s\n", VEXLO_VERSION);
         return 0;
+    }
+    if (is_batch(c)) {
+        error = batch_usage_error(c);
+        if (error.empty() && !c.script.empty()) error = "--script does not go with a batch run";
+        if (!error.empty()) {
+            std::fprintf(stderr, "vexlo: %s\n", error.c_str());
+            return 2;
+        }
+        if (!c.transcript.empty() && !start_session_io(c, &error)) {
+            std::fprintf(stderr, "vexlo: %s\n", error.c_str());
+            return 2;
+        }
+        return run_batch(c);
     }
     if (!start_session_io(c, &error)) {
         std::fprintf(stderr, "vexlo: %s\n", error.c_str());

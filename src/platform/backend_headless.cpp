@@ -11,12 +11,13 @@
 #include <deque>
 
 namespace {
-bool running = false;               // a script drives the program
-std::deque<script_action> pending;  // actions not yet given to the program
-bool mouse_taken = false;           // a mouse query took an action since the last wait
-bool consumed = false;              // anything was given or read since the last wait
-unsigned long reads_at_wait = 0;    // key_reads() at the last wait
-int status_at_end = 0;              // exit status where the script ends
+bool running = false;                         // a script drives the program
+std::deque<script_action> pending;            // actions not yet given to the program
+bool mouse_taken = false;                     // a mouse query took an action since the last wait
+bool consumed = false;                        // anything was given or read since the last wait
+unsigned long reads_at_wait = 0;              // key_reads() at the last wait
+int status_at_end = 0;                        // exit status where the script ends
+const char* end_message = "end of script\n";  // what the standard error says there
 
 bool is_mouse(const script_action& a) {
     return a.op == script_op::move || a.op == script_op::press || a.op == script_op::release;
@@ -73,6 +74,7 @@ bool headless() {
 
 void headless_start(std::vector<script_action> actions, int end_status) {
     running = true;
+    end_message = "end of script\n";
     status_at_end = end_status;
     pending.assign(actions.begin(), actions.end());
     mouse_taken = false;
@@ -103,7 +105,7 @@ void headless_wait() {
         take_mouse();  // a loop that polls only the keyboard still gets past mouse actions
     } else if (pending.empty() && !consumed) {
         // Nothing left, and the program took nothing since it last waited: it waits for good.
-        std::fputs("end of script\n", stderr);
+        std::fputs(end_message, stderr);
         end_script(status_at_end);
     }
     mouse_taken = false;
@@ -117,9 +119,14 @@ void headless_wait_for_key() {
     } else if (head_is(is_mouse)) {
         take_mouse();
     } else if (!keys_waiting()) {
-        std::fputs("end of script\n", stderr);
+        std::fputs(end_message, stderr);
         end_script(status_at_end);
     }
+}
+
+void headless_without_input() {
+    headless_start({}, 1);
+    end_message = "vexlo: a batch run waited for input, which never comes\n";
 }
 
 // Tests run headless with an empty script; one that waits for input it never

@@ -224,6 +224,10 @@ void transcript_to_stdout(bool on);      // --script writes the transcript to st
 bool script_load(const char* path, std::string* error);  // parses the whole file; error names the line
 bool headless();                                         // true when a script drives the program (no window)
 
+// Runs headless with nothing to replay and no input to come (batch runs): a
+// wait for input ends the program with status 1, saying so on the standard error.
+void headless_without_input();
+
 // Called when the window's close button is pressed; the shell routes it to
 // its Quit command.  The default ends the program with status 0.
 extern void (*close_request_handler)();

@@ -35,16 +35,33 @@ constexpr option options[] = {
      "start the random numbers from N (repeatable layouts)"},
     {"--desktop", nullptr, [](command_line& c, const char*) { c.desktop = true; },
      "started from the desktop: ask nothing on a terminal"},
+    {"--layout", "L", [](command_line& c, const char* v) { c.layouts.emplace_back(v); },
+     "batch: lay out by L (circle random anneal jiggle mds user lr ud rotate=DEG fit); repeatable"},
+    {"--measures", nullptr, [](command_line& c, const char*) { c.measures = true; },
+     "batch: print the measures, NAME<TAB>VALUE a line"},
+    {"--export", "FILE", [](command_line& c, const char* v) { c.exports.emplace_back(v); },
+     "batch: write the network or its picture, by the extension; repeatable"},
+    {"--field", "NAME", [](command_line& c, const char* v) { c.field = v; },
+     "batch: the field that colours and shapes the nodes"},
+    {"--set", "SETTING", [](command_line& c, const char* v) { c.sets.emplace_back(v); },
+     "batch: \"NAME = VALUE\", a setting or option row, before loading; repeatable"},
+    {"--morph", "SECOND", [](command_line& c, const char* v) { c.morph = v; },
+     "batch: the morph from NETWORK to SECOND; a .gif export is its film"},
+    {"--png-scale", "N", [](command_line& c, const char* v) { c.png_scale = v; },
+     "batch: a .png export is the vector picture at N pixels a point"},
     {"--help", nullptr, [](command_line& c, const char*) { c.help = true; }, "print this help and stop"},
     {"--version", nullptr, [](command_line& c, const char*) { c.version = true; },
      "print the version and stop"},
 };
 
 std::string build_usage() {
-    std::string s = "usage: vexlo [options] [NETWORK]\n";
+    std::string s =
+        "usage: vexlo [options] [NETWORK]\n"
+        "       vexlo [--seed N] [--set SETTING]... [--field NAME] [--layout L]... [--measures]\n"
+        "             [--morph SECOND] [--export FILE]... [--png-scale N] NETWORK\n";
     for (const option& o : options) {
         std::string left = std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
-        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
         s += left + o.help + "\n";
     }
     return s;

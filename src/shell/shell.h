@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Puts every program-wide variable of every module back to its start-up value,
 // so that each test starts from the state the program starts in (with the
@@ -21,11 +22,18 @@ void install_screen_hooks();
 
 // What the command line asked for.
 struct command_line {
-    std::string network;                // the first argument that is not an option; empty when none
-    std::string script;                 // --script FILE: replay FILE with no window
-    std::string transcript;             // --transcript FILE: write the session transcript to FILE
-    std::optional<std::uint32_t> seed;  // --seed N: the random numbers start from N instead of the clock
-    bool seed_error = false;            // --seed was given something other than a number 0..4294967295
+    std::string network;                   // the first argument that is not an option; empty when none
+    std::string script;                    // --script FILE: replay FILE with no window
+    std::string transcript;                // --transcript FILE: write the session transcript to FILE
+    std::optional<std::uint32_t> seed;     // --seed N: the random numbers start from N instead of the clock
+    bool seed_error = false;               // --seed was given something other than a number 0..4294967295
+    std::vector<std::string> layouts;      // --layout L, in order (a batch)
+    bool measures = false;                 // --measures: print the measures (a batch)
+    std::vector<std::string> exports;      // --export FILE, in order (a batch)
+    std::optional<std::string> field;      // --field NAME: the field that colours and shapes the nodes
+    std::vector<std::string> sets;         // --set "NAME = VALUE", in order
+    std::optional<std::string> morph;      // --morph SECOND: the morph from the network to SECOND (a batch)
+    std::optional<std::string> png_scale;  // --png-scale N as given; the batch reads it
     bool desktop = false;  // --desktop: started from the desktop entry, with no terminal to ask on
     bool help = false;     // --help: print the usage and stop
     bool version = false;  // --version: print the version and stop
@@ -36,6 +44,23 @@ bool parse_args(int argc, const char* const* argv, command_line* out, std::strin
 const char* usage_text();  // the usage lines, one per option
 // Opens the --transcript file and loads the --script; false with *error when either fails.
 bool start_session_io(const command_line& c, std::string* error);
+
+// ---------------------------------------------------------------- batch runs (batch.cpp)
+
+// Whether the command line asks for a batch run: --layout, --measures,
+// --export or --morph (no window, no opening box, no question).
+bool is_batch(const command_line& c);
+
+// Why the command line can't make a batch run (a name it doesn't know, a
+// value it can't read, no network), or "" when it can.  Reads nothing.
+std::string batch_usage_error(const command_line& c);
+
+// The whole batch run: the start-up without a screen, the settings, the
+// network (read by its extension), the field, the layouts, the morph, the
+// measures on the standard output and the exports.  Every notice goes to the
+// standard error as one line.  Returns the exit status: 0, 1 after any
+// notice, 2 for the usage errors of batch_usage_error.
+int run_batch(const command_line& c);
 
 // ------------------------------------------------------------------ start-up
 
@@ -52,6 +77,10 @@ struct startup_args {
     std::optional<std::uint32_t> seed;  // the random numbers' seed; the clock when absent
     bool desktop = false;  // no terminal: without a configuration file, no questions but the colour screen
 };
+
+// Steps 5 to 7 of the start-up: the sine table, the title "No title.", the
+// screen (the window, or headless).  Returns graphresult's code (gr_ok when open).
+int start_screen();
 
 // Steps 1 to 17 of the start-up: console phase (seed, configuration), graphics,
 // opening picture and about box, mouse, the network of the command line.
@@ -93,3 +122,4 @@ void shrink_graph();   // "<": the drawing scaled by 0.9 about the drawing area'
 void enlarge_graph();  // ">": the drawing scaled by 1.1 about the drawing area's centre
 void do_centre();      // Alt+C: the midpoint between the extreme nodes' centres to the area's centre
 void do_home();        // Backspace, Ctrl+H, Alt+H: back to the top menu
+void fit_to_area();    // Enter's fit in Zoom: three fits in a row (unzoom), each closer; no redraw

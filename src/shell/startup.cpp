@@ -55,6 +55,17 @@ void reset_startup_state() {
     mouse_ready = 0;
 }
 
+int start_screen() {
+    // 5, 6.
+    fill_sine();
+    set_text_buffer(titlespace, "No title.");
+    title = titlespace;
+    // 7. Graphics.
+    int driver = 0, mode = 0;
+    initgraph(&driver, &mode, "");
+    return graphresult();
+}
+
 int vexlo_startup(const startup_args& args) {
     // The lower layers' calls upward (a dialog's redraw, a press on the menu bar).
     install_screen_hooks();
@@ -69,14 +80,8 @@ int vexlo_startup(const startup_args& args) {
     // 4. The screen driver and the stroked font are built in.
     if (registerfarbgidriver() < 0 || registerfarbgifont() < 0)
         console_write(console_out(), "Trouble registering driver or font.\n");
-    // 5, 6.
-    fill_sine();
-    set_text_buffer(titlespace, "No title.");
-    title = titlespace;
-    // 7. Graphics.
-    int driver = 0, mode = 0;
-    initgraph(&driver, &mode, "");
-    if (const int code = graphresult(); code != gr_ok) {
+    // 5-7.
+    if (const int code = start_screen(); code != gr_ok) {
         console_write(console_out(), std::string("Graphics init error: ") + grapherrormsg(code) + "\n");
         return 1;
     }

@@ -96,14 +96,18 @@ void do_home() {
     cur_menu = root_menu;
 }
 
+void fit_to_area() {
+    // Three fits in a row: node boxes don't scale with the positions, so each fits closer.
+    for (int pass = 0; pass < 3; ++pass) unzoom();
+}
+
 void do_zoom() {
     barmsg("Sweep a rectangle, or hit enter to unzoom, or Esc to cancel");
     for (;;) {
         if (kbhit()) {
             const int k = getch();
             if (k == 13) {
-                // Three fits in a row: node boxes don't scale with the positions, so each fits closer.
-                for (int pass = 0; pass < 3; ++pass) unzoom();
+                fit_to_area();
             } else if (k != 27) {
                 if (k == 0) getch();  // an extended key is discarded whole
                 const std::optional<std::string> answer = bargets("New width and height for graph: ");
