@@ -8,6 +8,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -82,35 +83,67 @@ void draw_picture(cairo_t* cr, const picture_layout& p, cairo_font_face_t* face)
     cairo_font_options_destroy(options);
     const double m = p.mark;
 
-    // Lines, each with its arrowhead, under every node.
-    for (const picture_line& l : p.lines) {
-        const picture_node& from = p.nodes[static_cast<std::size_t>(l.from)];
-        const picture_node& to = p.nodes[static_cast<std::size_t>(l.to)];
+    // Lines, then arrowheads, then nodes, as the screen draws them.  The lines of
+    // one look (colour, width, dashes) are one path, stroked once, in the order
+    // each look first appears; so are the arrowheads of one colour.  (A picture of
+    // thousands of lines is then thousands of path pieces, not of strokes.)
+    struct look {
+        int colour, dash;
+        double width;
+        std::vector<std::size_t> lines;
+    };
+    std::vector<look> looks;
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
+        const picture_line& l = p.lines[i];
+        auto it = std::find_if(looks.begin(), looks.end(), [&](const look& k) {
+            return k.colour == l.colour && k.dash == l.dash && k.width == l.width;
+        });
+        if (it == looks.end()) it = looks.insert(looks.end(), look{l.colour, l.dash, l.width, {}});
+        it->lines.push_back(i);
+    }
+    const auto line_colour = [&](int colour) {
         double rgb[3] = {0, 0, 0};
-        if (l.colour >= 0)
-            for (int i = 0; i < 3; ++i) rgb[i] = line_print_rgb[l.colour & 15][i];
+        if (colour >= 0)
+            for (int i = 0; i < 3; ++i) rgb[i] = line_print_rgb[colour & 15][i];
         set_colour(cr, rgb);
-        cairo_set_line_width(cr, l.width);
-        const std::vector<double>& dashes = dash_patterns[l.dash & 3];
-        std::vector<double> scaled;
-        for (const double d : dashes) scaled.push_back(d * m);
-        cairo_set_dash(cr, scaled.data(), static_cast<int>(scaled.size()), 0);
+    };
+    for (const look& k : looks) {
+        line_colour(k.colour);
+        cairo_set_line_width(cr, k.width);
+        std::vector<double> dashes;
+        for (const double d : dash_patterns[k.dash & 3]) dashes.push_back(d * m);
+        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
         cairo_new_path(cr);
-        cairo_move_to(cr, from.x, from.y);
-        if (l.curved)
-            cairo_curve_to(cr, l.c1.x, l.c1.y, l.c2.x, l.c2.y, to.x, to.y);
-        else
-            cairo_line_to(cr, to.x, to.y);
+        for (const std::size_t i : k.lines) {
+            const picture_line& l = p.lines[i];
+            const picture_node& from = p.nodes[static_cast<std::size_t>(l.from)];
+            const picture_node& to = p.nodes[static_cast<std::size_t>(l.to)];
+            cairo_move_to(cr, from.x, from.y);
+            if (l.curved)
+                cairo_curve_to(cr, l.c1.x, l.c1.y, l.c2.x, l.c2.y, to.x, to.y);
+            else
+                cairo_line_to(cr, to.x, to.y);
+        }
         cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        if (!l.arrow) continue;
-        const double len = std::hypot(l.toward.x, l.toward.y);
-        const double dx = l.toward.x / len, dy = l.toward.y / len;
-        const double bx = l.tip.x - dx * arrow_length * m, by = l.tip.y - dy * arrow_length * m;
-        cairo_move_to(cr, l.tip.x, l.tip.y);
-        cairo_line_to(cr, bx - dy * arrow_half * m, by + dx * arrow_half * m);
-        cairo_line_to(cr, bx + dy * arrow_half * m, by - dx * arrow_half * m);
-        cairo_close_path(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    std::vector<int> head_colours;
+    for (const look& k : looks)
+        if (std::find(head_colours.begin(), head_colours.end(), k.colour) == head_colours.end())
+            head_colours.push_back(k.colour);
+    for (const int colour : head_colours) {
+        line_colour(colour);
+        cairo_new_path(cr);
+        for (const picture_line& l : p.lines) {
+            if (!l.arrow || l.colour != colour) continue;
+            const double len = std::hypot(l.toward.x, l.toward.y);
+            const double dx = l.toward.x / len, dy = l.toward.y / len;
+            const double bx = l.tip.x - dx * arrow_length * m, by = l.tip.y - dy * arrow_length * m;
+            cairo_move_to(cr, l.tip.x, l.tip.y);
+            cairo_line_to(cr, bx - dy * arrow_half * m, by + dx * arrow_half * m);
+            cairo_line_to(cr, bx + dy * arrow_half * m, by - dx * arrow_half * m);
+            cairo_close_path(cr);
+        }
         cairo_fill(cr);
     }
 
