@@ -35,11 +35,13 @@ int main(int argc, char** argv) {
         }
         return run_batch(c);
     }
-    if (!start_session_io(c, &error)) {
+    error = window_usage_error(c);
+    if (!error.empty() || !start_session_io(c, &error)) {
         std::fprintf(stderr, "vexlo: %s\n", error.c_str());
         return 2;
     }
     startup_args start;
+    start.sets = &c.sets;
     if (!c.network.empty()) start.file = c.network.c_str();
     start.seed = c.seed;
     start.desktop = c.desktop;

@@ -168,7 +168,8 @@ bool readable(const optstruct& row, std::string_view value) {
     }
 }
 
-// Why "NAME = VALUE" can't be set, or "".
+}  // namespace
+
 std::string set_problem(std::string_view line) {
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos)
@@ -184,8 +185,6 @@ std::string set_problem(std::string_view line) {
     return "";
 }
 
-// Sets one "NAME = VALUE" as the configuration file's lines or the option
-// dialogs do; set_problem has found nothing wrong with it.
 void apply_set(std::string_view line) {
     if (find_setting(line)) {
         apply_config_text(line);  // a colour line resets the screen colours, as in the configuration file
@@ -226,6 +225,8 @@ void apply_set(std::string_view line) {
             break;
     }
 }
+
+namespace {
 
 // ------------------------------------------------------------------ measures
 
@@ -349,7 +350,7 @@ bool batch_startup(std::uint32_t seed) {
 bool load(const std::string& file, int placement, bool* placed) {
     load_type = 0;
     coords_choice = placement;
-    const graph* g = read_file(file.c_str(), 1);
+    const graph* g = read_file(network_path(file, installed_examples_dir()).c_str(), 1);
     *placed = coords_choice == -1;
     coords_choice = -1;
     return g != nullptr;
@@ -376,6 +377,15 @@ void choose_field(const std::string& name) {
 
 bool is_batch(const command_line& c) {
     return !c.layouts.empty() || c.measures || !c.exports.empty() || c.morph.has_value();
+}
+
+std::string window_usage_error(const command_line& c) {
+    if (c.field) return "--field works in a batch run (with --layout, --measures, --export or --morph)";
+    if (c.png_scale)
+        return "--png-scale works in a batch run (with --layout, --measures, --export or --morph)";
+    for (const std::string& s : c.sets)
+        if (std::string problem = set_problem(s); !problem.empty()) return problem;
+    return "";
 }
 
 std::string batch_usage_error(const command_line& c) {

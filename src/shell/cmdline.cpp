@@ -44,7 +44,7 @@ constexpr option options[] = {
     {"--field", "NAME", [](command_line& c, const char* v) { c.field = v; },
      "batch: the field that colours and shapes the nodes"},
     {"--set", "SETTING", [](command_line& c, const char* v) { c.sets.emplace_back(v); },
-     "batch: \"NAME = VALUE\", a setting or option row, before loading; repeatable"},
+     "\"NAME = VALUE\": a setting or option row, set before loading; repeatable"},
     {"--morph", "SECOND", [](command_line& c, const char* v) { c.morph = v; },
      "batch: the morph from NETWORK to SECOND; a .gif export is its film"},
     {"--png-scale", "N", [](command_line& c, const char* v) { c.png_scale = v; },

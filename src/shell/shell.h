@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Puts every program-wide variable of every module back to its start-up value,
@@ -55,6 +56,21 @@ bool is_batch(const command_line& c);
 // value it can't read, no network), or "" when it can.  Reads nothing.
 std::string batch_usage_error(const command_line& c);
 
+// Why the command line can't start the window: --field or --png-scale
+// without a batch, a --set as batch_usage_error finds it; or "".
+std::string window_usage_error(const command_line& c);
+
+// Why "NAME = VALUE" can't be set by --set (no "=", no setting or option
+// row of that name, a value it can't read), or "".
+std::string set_problem(std::string_view line);
+
+// Sets "NAME = VALUE" as a configuration file line sets a setting (a colour
+// line picks the colour scheme), or an option dialog's row by its prompt
+// (without ':' or '?', any case; "ps:", "hpgl:", "anneal:" or "morph:"
+// before it picks the dialog); the annealing weights as that dialog shows
+// them.  set_problem has found nothing wrong with it.
+void apply_set(std::string_view line);
+
 // The whole batch run: the start-up without a screen, the settings, the
 // network (read by its extension), the field, the layouts, the morph, the
 // measures on the standard output and the exports.  Every notice goes to the
@@ -76,6 +92,7 @@ struct startup_args {
     const char* file = nullptr;         // network file to load after the opening picture, or null
     std::optional<std::uint32_t> seed;  // the random numbers' seed; the clock when absent
     bool desktop = false;  // no terminal: without a configuration file, no questions but the colour screen
+    const std::vector<std::string>* sets = nullptr;  // --set lines applied after the configuration, or null
 };
 
 // Steps 5 to 7 of the start-up: the sine table, the title "No title.", the

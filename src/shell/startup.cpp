@@ -77,6 +77,8 @@ int vexlo_startup(const startup_args& args) {
     // 3. The configuration file, or the first-start questions, in text mode;
     // started from the desktop there is no terminal to ask on.
     const bool config_found = read_config(!args.desktop);
+    if (args.sets)  // the command line's --set lines, over the configuration
+        for (const std::string& s : *args.sets) apply_set(s);
     // 4. The screen driver and the stroked font are built in.
     if (registerfarbgidriver() < 0 || registerfarbgifont() < 0)
         console_write(console_out(), "Trouble registering driver or font.\n");

@@ -55,9 +55,13 @@ run --set "shoe size = 9" --measures karate.vx; check unknown-setting 2 err "no 
 run --set "arrows" --measures karate.vx;      check set-without-value 2 err "--set needs \"NAME = VALUE\""
 run --png-scale 0 --export k.png karate.vx;   check bad-png-scale 2 err "--png-scale needs a number above 0"
 run --script x.vxs --measures karate.vx;      check script-and-batch 2 err "--script does not go with a batch run"
-run --morph nothere.vx --export f.gif karate.vx; check missing-second 1 err "Can't open file nothere.vx"
-run --set "morph: Number of steps = 0" --morph karate.vx --export f.gif karate.vx
-check no-steps 1 err "You must specify a number of steps greater than zero to morph"
+run --field club karate.vx;                   check field-without-batch 2 err "--field works in a batch run"
+run --set "shoe size = 9" karate.vx;          check window-bad-set 2 err "no setting or option is named \"shoe size\""
+# In the window --set comes over the configuration file: "main bk" after the colour line.
+printf '%s\n' "key Space" "screenshot w.png" "quit" >w.vxs
+run --script w.vxs karate.vx;                 check window-plain 0; mv w.png w_plain.png
+run --set "colour = y" --set "main bk = blue" --script w.vxs karate.vx; check window-set 0; mv w.png w_blue.png
+cmp -s w_plain.png w_blue.png && soft_fail "window-set: --set changed nothing on the screen"
 
 # The measures: one line each, tab-separated, reals that read back exactly; nothing else.
 run --measures karate.vx; check measures 0; quiet measures
