@@ -45,6 +45,11 @@ constexpr double page_inset = 0.25;   // points kept free inside the page agains
 constexpr double outline_half = 0.5;  // half the width of a shape's outline, points
 constexpr double arrow_length = 5;    // an arrowhead's length along its line, points at mark 1
 constexpr double arrow_half = 2;      // half its width at the base
+// A loop is a curve from the node's centre back to it with its control points
+// twice the node's half-width to its left and right and as high above it as
+// puts the curve's top loop_clear font sizes above the shape: as on the
+// screen, it rises out of the node and arches over it, about as wide.
+constexpr double loop_clear = 0.6;
 
 // One mark of the fit: a place in node units and how far its ink reaches on
 // either side, in points at mark scale 1.
@@ -280,8 +285,7 @@ std::optional<picture_layout> layout_picture(graph* g) {
     }
 
     // Lines between shown nodes, with the marks of their curves and loops.
-    const double loop = fs * 2.5;
-    std::vector<bool> arrowed(p.nodes.size());
+    std::vector<bool> arrowed(p.nodes.size()), looped(p.nodes.size());
     std::vector<double> line_half(p.nodes.size());
     struct unit_mark {
         fpoint at;
@@ -320,14 +324,11 @@ std::optional<picture_layout> layout_picture(graph* g) {
                 curve_turns(q, turns);
                 for (const fpoint& t : turns) curve_marks.push_back({t, pl.width / 2});
             } else if (i == j || (o.x == e.x && o.y == e.y)) {
-                pl.loop = i == j;
-                pl.c1 = {o.x - loop, o.y + loop / 2};
-                pl.c2 = {o.x + loop, o.y + loop / 2};
-                const fpoint q[4] = {o, {pl.c1.x, pl.c1.y}, {pl.c2.x, pl.c2.y}, o};
-                std::vector<fpoint> turns;
-                curve_turns(q, turns);
-                for (const fpoint& t : turns) curve_marks.push_back({t, pl.width / 2});
+                // A loop above the node, in points at the marks' size (placed with the node):
+                // a line to itself, or to a node in the same place.
+                pl.loop = true;
                 pl.curved = true;
+                looped[i] = true;
             }
             pl.arrow = arrows && !(o.x == e.x && o.y == e.y);
             if (pl.arrow) arrowed[j] = true;
@@ -347,6 +348,7 @@ std::optional<picture_layout> layout_picture(graph* g) {
         ex = std::max(ex, line_half[i]);
         ey = std::max(ey, line_half[i]);
         double left_ink = ex, right_ink = ex, down_ink = ey, up_ink = ey;
+        if (looped[i]) up_ink = std::max(up_ink, pn.hh + loop_clear * fs + line_half[i]);
         if (!pn.label.empty()) {
             left_ink = std::max(left_ink, pn.label_width / 2 - pn.ink_x0);
             right_ink = std::max(right_ink, pn.ink_x1 - pn.label_width / 2);
@@ -410,7 +412,12 @@ std::optional<picture_layout> layout_picture(graph* g) {
     for (picture_line& pl : p.lines) {
         const picture_node& from = p.nodes[static_cast<std::size_t>(pl.from)];
         const picture_node& to = p.nodes[static_cast<std::size_t>(pl.to)];
-        if (pl.curved) {
+        if (pl.loop) {
+            // The curve's top is three quarters of the way to its control points' height.
+            const double side = 2 * from.hw, lift = (from.hh + loop_clear * fs * p.mark) / 0.75;
+            pl.c1 = {from.x - side, from.y - lift};
+            pl.c2 = {from.x + side, from.y - lift};
+        } else if (pl.curved) {
             pl.c1 = place({pl.c1.x, pl.c1.y});
             pl.c2 = place({pl.c2.x, pl.c2.y});
         }

@@ -145,6 +145,25 @@ TEST_F(picture_test, wide_marks_are_fitted_into_the_page) {
     EXPECT_EQ(q->mark, 1.0);
 }
 
+TEST_F(picture_test, a_loop_stands_above_its_node) {
+    for (int value = 0; value < 4; ++value) {
+        graph* g = current("a b; a>a a>b; a@316,5 b@300,300");  // a at the top of the drawing
+        set_value(g, 1, value);
+        const std::optional<picture_layout> p = layout_picture(g);
+        ASSERT_TRUE(p);
+        const picture_line* loop = line_between(*p, 0, 0);
+        ASSERT_TRUE(loop && loop->loop && !loop->arrow);
+        const picture_node& a = p->nodes[0];
+        // The curve's top (three quarters of the way to its control points) clears the shape and stays on the
+        // page.
+        const double top = a.y + 0.75 * (loop->c1.y - a.y);
+        EXPECT_LT(top, a.y - a.hh - 0.5 * p->font_size * p->mark) << "value " << value;
+        EXPECT_GT(top - loop->width / 2, 0) << "value " << value;
+        EXPECT_DOUBLE_EQ(loop->c1.y, loop->c2.y);
+        EXPECT_DOUBLE_EQ(a.x - loop->c1.x, loop->c2.x - a.x);
+    }
+}
+
 struct text_case {
     const char* bytes;
     const char* utf8;
