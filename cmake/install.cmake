@@ -2,8 +2,9 @@
 # sample networks it finds from its own place, the manual page, the desktop
 # entry and the icon.  The icon is drawn by Vexlo itself at build time: a
 # replayed session screenshots a small sociogram (data/icon/), and icon_png
-# cuts it out at 48, 128 and 256 pixels.  Everything is made inside the build
-# tree; installing only copies.
+# cuts it out at 48, 128 and 256 pixels; the scalable icon is the same
+# sociogram exported as an SVG picture by a batch run.  Everything is made
+# inside the build tree; installing only copies.
 include(GNUInstallDirs)
 
 # The samples' directory as seen from the installed program's directory.
@@ -46,8 +47,18 @@ foreach(size ${VEXLO_ICON_SIZES})
   install(FILES ${VEXLO_ICON_DIR}/vexlo-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vexlo.png)
 endforeach()
+# The scalable icon: the sociogram as a vector picture, on the printed page's
+# square (the default printer width and height are equal).
+add_custom_command(
+  OUTPUT ${VEXLO_ICON_DIR}/vexlo.svg
+  COMMAND vexlo --seed 1 --export ${VEXLO_ICON_DIR}/vexlo.svg ${CMAKE_SOURCE_DIR}/data/icon/icon.vx
+  WORKING_DIRECTORY ${VEXLO_ICON_DIR}
+  DEPENDS vexlo ${CMAKE_SOURCE_DIR}/data/icon/icon.vx
+  COMMENT "Drawing the scalable icon"
+  VERBATIM)
+list(APPEND VEXLO_ICONS ${VEXLO_ICON_DIR}/vexlo.svg)
+install(FILES ${VEXLO_ICON_DIR}/vexlo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 add_custom_target(vexlo_icons ALL DEPENDS ${VEXLO_ICONS})
-# A scalable (SVG) icon joins these once Vexlo writes SVG pictures.
 
 # ---- what is installed
 install(TARGETS vexlo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -59,7 +59,8 @@ cat "$work/lintian.txt"
 # ---- what the package holds
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|; s|/$||' | grep -v '^/\?$' | LC_ALL=C sort >"$work/contents.txt"
 for f in /usr/bin/vexlo /usr/share/man/man1/vexlo.1.gz /usr/share/applications/vexlo.desktop \
-  /usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/vexlo.png /usr/share/vexlo/examples/karate.vx \
+  /usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/vexlo.png /usr/share/icons/hicolor/scalable/apps/vexlo.svg \
+  /usr/share/vexlo/examples/karate.vx \
   /usr/share/doc/vexlo/copyright; do
   grep -qxF "$f" "$work/contents.txt" || soft_fail "the package lacks $f"
 done
