@@ -3,7 +3,6 @@
 // reset_menu_state puts the whole menu state back (names, menus, hot keys, help mode, bar size).
 // The switch items take their names from the settings at every search and
 // bar drawing (follow_settings_names); select_colour serves the fcols items.
-// A callback written as nullptr /* name */ names a command that is not built yet.
 #include "shell/menus.h"
 
 #include <cctype>
