@@ -103,6 +103,37 @@ void solid_two_way(std::uint8_t* p, long long r, long long count, long long i0, 
     if (count - h > h) *q = colour;
 }
 
+// The longest line walk_fixed takes: below it, the fixed-point offset of
+// every step rounds down to the midpoint rule's exactly.
+constexpr long long fixed_reach = 46340;  // 2 du^2 <= 2^32
+
+// The solid copy line by fixed-point steps, for du < fixed_reach: step i's
+// minor offset k(i) = floor(i adv / du + 1/2) is the top half of
+// i ceil(2^32 adv / du) + 2^31 (too large by less than du / 2^32 <= 1 / (2 du),
+// which never reaches the next whole k), so each step's pixel depends on no
+// comparison and the walk has no branch but its count.  Starting at step i0
+// with k(i0) = k0, the pixels are walk<true, false>'s.
+void walk_fixed(std::uint8_t* p, long long count, long long i0, long long k0, long long du, long long adv,
+                std::ptrdiff_t major, std::ptrdiff_t minor, std::uint8_t colour) {
+    const std::uint64_t step =
+        du > 0 ? ((std::uint64_t(adv) << 32) + std::uint64_t(du) - 1) / std::uint64_t(du) : 0;
+    std::uint64_t acc = std::uint64_t(i0) * step + (std::uint64_t{1} << 31) - (std::uint64_t(k0) << 32);
+    long long j = 0;
+    for (; j + 4 <= count; j += 4) {
+        p[std::ptrdiff_t(acc >> 32) * minor] = colour;
+        p[major + std::ptrdiff_t((acc + step) >> 32) * minor] = colour;
+        p[2 * major + std::ptrdiff_t((acc + 2 * step) >> 32) * minor] = colour;
+        p[3 * major + std::ptrdiff_t((acc + 3 * step) >> 32) * minor] = colour;
+        acc += 4 * step;
+        p += 4 * major;
+    }
+    for (; j < count; ++j) {
+        p[std::ptrdiff_t(acc >> 32) * minor] = colour;
+        acc += step;
+        p += major;
+    }
+}
+
 // Bytes 0..m-1 of eight in memory order set, for m = 0..8.
 constexpr std::uint64_t low_bytes(int m) {
     std::uint64_t mask = 0;
@@ -193,6 +224,8 @@ void thin_line(long long u1, long long v1, long long u2, long long v2, bool xmaj
             walk<true, true>(p, r, count, bit, steps, pen);
         else if (xmajor && du >= 2 * adv)
             solid_runs_along_x(p, r, count, steps, pen.colour);
+        else if (du < fixed_reach)
+            walk_fixed(p, count, ia, k, du, adv, steps.major, steps.minor, pen.colour);
         else if (count >= 32 && du < narrow && adv < narrow)
             solid_two_way(p, r, count, ia, k, du, adv, steps, pen.colour);
         else
