@@ -6,8 +6,10 @@
 #include "draw/draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "draw/draw_internal.h"
 #include "model/model.h"
@@ -286,13 +288,100 @@ double line_val(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t 
     return (Y1 - Y2) * x + (X2 - X1) * y + X1 * Y2 - Y1 * X2;
 }
 
-int arrow_degrees(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh) {
+namespace {
+
+// The degrees of a direction from the arctangent of its slope, left-pointing
+// (back) directions half a turn on: the rule arrow_degrees stands for.
+int degrees_by_arctangent(double slope, bool back) {
     constexpr double pi = 3.14159265358979323846;
-    float alpha = xh == x1 ? static_cast<float>(pi / 2)
-                           : static_cast<float>(std::atan(static_cast<double>(std::int64_t{yh} - y1) /
-                                                          static_cast<double>(std::int64_t{xh} - x1)));
-    if (xh < x1 || (xh == x1 && y1 > yh)) alpha = static_cast<float>(alpha - pi);
+    float alpha = static_cast<float>(std::atan(slope));
+    if (back) alpha = static_cast<float>(alpha - pi);
     return static_cast<int>(std::floor(alpha * 180 * 0.3183098861837907 + 0.5));
+}
+
+// degrees_by_arctangent without the arctangent.  Each step of its rounding
+// (to float, to whole degrees) keeps order, so for each half turn the degrees
+// grow with the slope in steps: start[i] is the least slope of the half
+// turn's lowest degree + i or more, found once by halving over the doubles in
+// order.  A slope's step is guessed from a grid over slope / (1 + |slope|)
+// and moved to the step the slope lies on, without a branch where the guess
+// is one off; the redraw turns thousands of arrowheads.
+class degree_steps {
+  public:
+    degree_steps() {
+        for (int back = 0; back < 2; ++back) {
+            half_turn& h = halves_[static_cast<std::size_t>(back)];
+            h.low = back ? -270 : -90;
+            h.start.front() = -std::numeric_limits<double>::infinity();
+            h.start.back() = std::numeric_limits<double>::infinity();
+            for (int i = 1; i <= 180; ++i)
+                h.start[static_cast<std::size_t>(i)] = least_slope_of(h.low + i, back != 0);
+            for (int j = 0; j <= grid; ++j) {
+                const double t = 2.0 * j / grid - 1;  // slope / (1 + |slope|)
+                const double slope =
+                    std::fabs(t) < 1 ? t / (1 - std::fabs(t)) : t * std::numeric_limits<double>::max();
+                h.guess[static_cast<std::size_t>(j)] =
+                    static_cast<std::uint8_t>(degrees_by_arctangent(slope, back != 0) - h.low);
+            }
+        }
+    }
+
+    int degrees(std::int64_t dy, std::int64_t dx) const {
+        const double slope = static_cast<double>(dy) / static_cast<double>(dx);
+        const double t =
+            static_cast<double>(dx < 0 ? -dy : dy) / static_cast<double>(std::abs(dx) + std::abs(dy));
+        const half_turn& h = halves_[dx < 0 ? 1 : 0];
+        const auto at = std::min(static_cast<std::size_t>((t + 1) * (grid / 2)), std::size_t{grid});
+        std::size_t i = h.guess[at];
+        i += slope >= h.start[i + 1];
+        i -= slope < h.start[i];
+        while (slope >= h.start[i + 1]) ++i;  // never: the guess is at most one off
+        while (slope < h.start[i]) --i;
+        return h.low + static_cast<int>(i);
+    }
+
+  private:
+    static constexpr int grid = 1024;  // a grid cell spans well under a degree
+
+    // Doubles as integers in the same order (zero and minus zero apart).
+    static std::int64_t order_of(double v) {
+        const auto bits = std::bit_cast<std::int64_t>(v);
+        return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits - 1 : bits;
+    }
+    static double double_of(std::int64_t k) {
+        return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k - 1 : k);
+    }
+
+    // The least finite slope of degree d or more; infinity when none has it.
+    static double least_slope_of(int d, bool back) {
+        std::int64_t lo = order_of(-std::numeric_limits<double>::max());
+        std::int64_t hi = order_of(std::numeric_limits<double>::max());
+        if (degrees_by_arctangent(double_of(hi), back) < d) return std::numeric_limits<double>::infinity();
+        if (degrees_by_arctangent(double_of(lo), back) >= d) return -std::numeric_limits<double>::infinity();
+        // Degree below d at lo, d or more at hi; their distance may exceed the int64 range.
+        const auto distance = [&] { return static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo); };
+        while (distance() > 1) {
+            const auto mid = static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + distance() / 2);
+            (degrees_by_arctangent(double_of(mid), back) >= d ? hi : lo) = mid;
+        }
+        return double_of(hi);
+    }
+
+    // One half turn: from its lowest degree, 180 degree steps up.
+    struct half_turn {
+        int low = 0;                                 // the lowest degree
+        std::array<double, 182> start{};             // least slope of each step; -inf, +inf at the ends
+        std::array<std::uint8_t, grid + 1> guess{};  // the step at each grid point
+    };
+    std::array<half_turn, 2> halves_;  // pointing right (dx > 0), left (dx < 0)
+};
+
+}  // namespace
+
+int arrow_degrees(std::int32_t x1, std::int32_t y1, std::int32_t xh, std::int32_t yh) {
+    if (xh == x1) return y1 > yh ? -90 : 90;  // a right angle, as a float, in degrees
+    static const degree_steps steps;
+    return steps.degrees(std::int64_t{yh} - y1, std::int64_t{xh} - x1);
 }
 
 namespace {

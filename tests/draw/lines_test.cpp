@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "draw/draw_fixture.h"
 #include "interact/interact.h"
@@ -79,6 +80,31 @@ TEST(arrowhead, corners_follow_the_whole_degree_direction) {
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(corners[i], c.corners[i]) << c.x1 << "," << c.y1 << " corner " << i;
     }
+}
+
+// The arctangent rounded through a float to whole degrees, left-pointing
+// directions half a turn on: what arrow_degrees must give for every direction.
+int degrees_by_atan(std::int64_t dx, std::int64_t dy) {
+    constexpr double pi = 3.14159265358979323846;
+    float alpha = dx == 0 ? static_cast<float>(pi / 2)
+                          : static_cast<float>(std::atan(static_cast<double>(dy) / static_cast<double>(dx)));
+    if (dx < 0 || (dx == 0 && dy < 0)) alpha = static_cast<float>(alpha - pi);
+    return static_cast<int>(std::floor(alpha * 180 * 0.3183098861837907 + 0.5));
+}
+
+TEST(arrowhead, degrees_are_the_rounded_arctangent_in_every_direction) {
+    // Every direction across the screen and beyond it, and slopes far from 1.
+    for (std::int32_t dx = -700; dx <= 700; ++dx)
+        for (std::int32_t dy = -700; dy <= 700; ++dy)
+            ASSERT_EQ(arrow_degrees(0, 0, dx, dy), degrees_by_atan(dx, dy)) << dx << "," << dy;
+    const std::int32_t far[] = {1, 2, 3, 999, 30000, 65535, 2000000, 2147483647};
+    for (std::int32_t a : far)
+        for (std::int32_t b : far)
+            for (const auto& [sx, sy] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+                const std::int32_t dx = sx * a, dy = sy * b;
+                EXPECT_EQ(arrow_degrees(0, 0, dx, dy), degrees_by_atan(dx, dy)) << dx << "," << dy;
+                EXPECT_EQ(arrow_degrees(-a, 0, 0, dy), degrees_by_atan(a, dy)) << a << "," << dy;
+            }
 }
 
 TEST(strength_tables, index_by_strength_and_hold_strengths_beyond_them) {
