@@ -9,26 +9,6 @@
 #include <new>
 #include <vector>
 
-namespace {
-// n >= 1 pixels from p in one colour: a store or two for the short spans of
-// node boxes and arrowheads instead of a call.
-inline void solid_run(std::uint8_t* p, std::size_t n, std::uint8_t colour) {
-    if (n > 16) {
-        std::memset(p, colour, n);
-    } else if (n >= 8) {
-        const std::uint64_t eight = colour * 0x0101010101010101ULL;
-        std::memcpy(p, &eight, 8);
-        std::memcpy(p + n - 8, &eight, 8);
-    } else if (n >= 4) {
-        const std::uint32_t four = colour * 0x01010101U;
-        std::memcpy(p, &four, 4);
-        std::memcpy(p + n - 4, &four, 4);
-    } else {
-        p[0] = p[n / 2] = p[n - 1] = colour;
-    }
-}
-}  // namespace
-
 void fill_screen_span(int y, int x1, int x2) {
     if (x1 > x2) return;
     std::uint8_t* row = &framebuffer[y][0];

@@ -168,7 +168,7 @@ void solid_runs_along_x(std::uint8_t* p, long long r, long long count, const lin
             eight = (eight & ~run_masks[m]) | (colours & run_masks[m]);
             std::memcpy(p, &eight, 8);
         } else {
-            std::memset(p, colour, std::size_t(m));
+            solid_run(p, std::size_t(m), colour);
         }
         count -= m;
         if (count == 0) return;

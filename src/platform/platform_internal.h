@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,29 @@ inline line_pen current_pen() {
 // Each pixel is touched at most once, so exclusive or twice restores the frame.
 void draw_screen_line(long long x1, long long y1, long long x2, long long y2, const line_pen& pen,
                       const clip_rect& c);
+
+// n >= 1 pixels from p in one colour: a store or a few for the short runs of
+// lines, node boxes and arrowheads instead of a call (the runs of a row of
+// the frame's width go to memset).
+inline void solid_run(std::uint8_t* p, std::size_t n, std::uint8_t colour) {
+    const std::uint64_t eight = colour * 0x0101010101010101ULL;
+    if (n > 64) {
+        std::memset(p, colour, n);
+    } else if (n > 16) {
+        const std::uint64_t sixteen[2] = {eight, eight};
+        for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(p + i, sixteen, 16);
+        std::memcpy(p + n - 16, sixteen, 16);
+    } else if (n >= 8) {
+        std::memcpy(p, &eight, 8);
+        std::memcpy(p + n - 8, &eight, 8);
+    } else if (n >= 4) {
+        const auto four = std::uint32_t(eight);
+        std::memcpy(p, &four, 4);
+        std::memcpy(p + n - 4, &four, 4);
+    } else {
+        p[0] = p[n / 2] = p[n - 1] = colour;
+    }
+}
 
 // Fills screen row y from x1 to x2 (already clipped) in the current fill style and colour.
 void fill_screen_span(int y, int x1, int x2);
