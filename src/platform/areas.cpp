@@ -232,6 +232,9 @@ struct poly_stamp {
     };
     bool one_run_a_row = false;  // fill and outline together are one run on every row
     std::vector<row8> rows;      // ... those runs, from the top row down
+    // Stamps of one run a row and at most 16 pixels across: each row's run as
+    // the bytes it covers of the 16 from the left edge, two masks a row.
+    std::vector<std::uint64_t> masks;
 };
 
 // The shape of a polygon of 3 or 4 corners: the others relative to corner 1,
@@ -304,6 +307,14 @@ void make_stamp(poly_stamp& st, std::uint64_t key, int numpoints, const int* p) 
         for (int x = lo; x <= hi; ++x)
             if (!row[x]) st.one_run_a_row = false;
     }
+    if (st.one_run_a_row && width <= 16) {
+        st.masks.resize(2 * st.rows.size());
+        for (std::size_t r = 0; r < st.rows.size(); ++r) {
+            std::uint8_t bytes[16] = {};
+            for (int x = st.rows[r].x1; x <= st.rows[r].x2; ++x) bytes[x - left] = 0xff;
+            std::memcpy(&st.masks[2 * r], bytes, 16);
+        }
+    }
 }
 
 // The stamp of a polygon's shape, made when it is new; null when the polygon
@@ -336,6 +347,23 @@ const poly_stamp* stamp_of(int numpoints, const int* p) {
 void put_stamp(const poly_stamp& st, long long x, long long y, std::uint8_t colour) {
     if (st.one_run_a_row && gfx.fill_style != empty_fill && gfx.fill_style != user_fill &&
         std::uint8_t(gfx.fill_colour) == colour) {
+        // Each row's sixteen bytes read, the run's bytes set, written back: no branch on the run's
+        // length.  The frame is taken as one array, as a row's sixteen bytes may run on into the next.
+        const long long last = (y + st.bottom) * screen_width + x + st.left;
+        if (!st.masks.empty() && last + 16 <= (long long)sizeof framebuffer) {
+            const std::uint64_t colours = colour * 0x0101010101010101ULL;
+            std::uint8_t* at = &framebuffer[0][0] + (y + st.top) * screen_width + x + st.left;
+            for (std::size_t r = 0; r < st.masks.size(); r += 2, at += screen_width) {
+                std::uint64_t a, b;
+                std::memcpy(&a, at, 8);
+                std::memcpy(&b, at + 8, 8);
+                a = (a & ~st.masks[r]) | (colours & st.masks[r]);
+                b = (b & ~st.masks[r + 1]) | (colours & st.masks[r + 1]);
+                std::memcpy(at, &a, 8);
+                std::memcpy(at + 8, &b, 8);
+            }
+            return;
+        }
         std::uint8_t* at = &framebuffer[y + st.top][x];
         for (const poly_stamp::row8& r : st.rows) {
             if (r.x1 <= r.x2) solid_run(at + r.x1, std::size_t(r.x2 - r.x1 + 1), colour);

@@ -184,12 +184,12 @@ bool parse_script(std::string_view text, std::string_view name, std::vector<scri
 // Replays these actions from now on (headless); when the program waits with
 // nothing left, it ends with end_status.
 void headless_start(std::vector<script_action> actions, int end_status = 0);
-void headless_keys();          // moves the keys at the head of the script into the keyboard buffer
+void headless_keys();            // moves the keys at the head of the script into the keyboard buffer
 std::size_t headless_pending();  // actions of the script not yet given to the program
-void headless_mouse_query();   // before a mouse query: takes one pending mouse action
-void headless_wait();          // wait_for_input without a window: a barrier, one mouse action, or the end
-void headless_wait_for_key();  // getch found no key: passes mouse actions and barriers, or ends the script
-void reset_headless_state();   // headless with nothing to replay: tests never open a window
+void headless_mouse_query();     // before a mouse query: takes one pending mouse action
+void headless_wait();            // wait_for_input without a window: a barrier, one mouse action, or the end
+void headless_wait_for_key();    // getch found no key: passes mouse actions and barriers, or ends the script
+void reset_headless_state();     // headless with nothing to replay: tests never open a window
 
 // ---------------------------------------------------------------- window
 
