@@ -7,6 +7,9 @@
 void reset_node_state();  // nodes.cpp: shownames, node_shape
 void reset_line_state();  // lines.cpp: linecolour, arrowfan, arrowlength, c_del, the strength tables
 
+// n->width() and n->height() (into *w, *h) for n's shape, node_shape_of(n), known to the caller.
+void half_extents_of(const node* n, int shape, std::int32_t* w, std::int32_t* h);
+
 // ------------------------------------------------------------ lines.cpp
 
 // One end of a line as its drawing reads it: the node's centre, its shape and

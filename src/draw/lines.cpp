@@ -151,8 +151,7 @@ line_end end_of(const node* n) {
 
 // The end's half-extents from its node (measuring reads the label, so it is done only where needed).
 void measure(line_end* e, const node* n) {
-    e->w = n->width();
-    e->h = n->height();
+    half_extents_of(n, e->shape, &e->w, &e->h);
 }
 
 void pixel_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

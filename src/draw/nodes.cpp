@@ -96,6 +96,12 @@ int half_height(std::string_view name, int shape) {
 
 }  // namespace
 
+void half_extents_of(const node* n, int shape, std::int32_t* w, std::int32_t* h) {
+    // width() and height() with the label and the shape found once.
+    *w = half_width(label_of(n), shape);
+    *h = half_height(n->name, shape);
+}
+
 int node::width() const {
     return half_width(label_of(this), node_shape_of(this));
 }
