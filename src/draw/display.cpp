@@ -75,14 +75,27 @@ void display_graph(graph* g) {
     bool kept = arrows != 0;
     for (node* n = g->nodes; n; n = n->next) {
         if (!n->isin) continue;
-        // Memory ahead is asked for early: the next node and its first line, and
-        // the far ends of this node's lines, so that their fetches overlap.
+        // Memory ahead is asked for a node or two early, so that it has come by
+        // the time it is read: the node three on and the first line of the node
+        // two on now, and the next node's lines and their far ends one by one
+        // while this node's lines are drawn, each line's cell asked for a line
+        // before it is read.
+        nodelist* ahead = nullptr;  // the next node's line to read next
         if (node* m = n->next) {
-            __builtin_prefetch(m->next);
-            __builtin_prefetch(m->children);
+            if (node* mm = m->next) {
+                __builtin_prefetch(mm->next);
+                __builtin_prefetch(mm->children);
+            }
+            ahead = m->children;
         }
-        for (nodelist* c = n->children; c; c = c->next) __builtin_prefetch(c->node);
+        const auto ask_ahead = [&ahead] {
+            if (!ahead) return;
+            __builtin_prefetch(ahead->node);
+            ahead = ahead->next;
+            __builtin_prefetch(ahead);
+        };
         for (nodelist* c = n->children; c; c = c->next) {
+            ask_ahead();
             if (!c->node->isin) continue;
             if (linecolour)
                 setcolor(line_colour_of(c->strength));
@@ -99,6 +112,7 @@ void display_graph(graph* g) {
                 shown_lines.shrink_to_fit();
             }
         }
+        while (ahead) ask_ahead();
     }
 
     setlinestyle(saved.linestyle, saved.upattern, saved.thickness);
