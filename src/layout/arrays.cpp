@@ -16,7 +16,7 @@ bool within_small(std::int32_t v) {
 }
 
 int padded(int count) {
-    return (count + lanes - 1) / lanes * lanes;
+    return (count + block - 1) / block * block;
 }
 
 // The field whose values attract: the graph's current one (a damaged number falls back to field 0).

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <new>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "layout/layout_internal.h"
 #include "model/model.h"
@@ -13,6 +16,7 @@
 #include "ui/status.h"
 
 float dist_ttl = 0;
+lane_block_choice lane_blocks = lane_blocks_auto;
 
 namespace {
 
@@ -80,57 +84,77 @@ float segment_distance(i64 x1, i64 y1, i64 x2, i64 y2, i64 x3, i64 y3) {
 // The vector forms of the terms follow the scalar ones operation by operation
 // (positions are exact floats), so each lane holds exactly the scalar's term.
 
-const lane_f lane_one = lane_f{} + 1.0f;
-
-lane_d widen(lane_f v) {
-    return __builtin_convertvector(v, lane_d);
+namespace narrow {
+using vf = lane_f;
+using vi = lane_i;
+using vd = lane_d;
+constexpr int width = lanes;
+[[gnu::always_inline]] inline vf vmax(vf a, vf b) {
+    return lane_max(a, b);
 }
-
-// The squared lengths (dx, dy), 1 where 0 (squares of whole numbers are 0 or at least 1).
-[[gnu::always_inline]] inline lane_f lane_sq_length(lane_f dx, lane_f dy) {
-    return lane_max(dx * dx + dy * dy, lane_one);
+[[gnu::always_inline]] inline vf vmin(vf a, vf b) {
+    return lane_min(a, b);
 }
+// Each lane truncated toward zero (the values are exact floats within 32 bits).
+[[gnu::always_inline]] inline vf truncated(vf v) {
+    return __builtin_convertvector(__builtin_convertvector(v, vi), vf);
+}
+#include "layout/lane_terms.inc"
+}  // namespace narrow
 
-// edge_distance(line l + k, q) in lane k, for the lines of the block at l
-// (end x2, y2 and start less end dx, dy loaded).  Small: every position lies
-// within +-small_limit, so that the numerator's products and their sum are
-// exact in single precision; otherwise they are formed in double, exact for
-// any position in float's exact range.
-template <bool Small>
-[[gnu::always_inline]] inline lane_f segment_distances(lane_f x2, lane_f y2, lane_f dx, lane_f dy, lane_f len,
-                                                       float qx, float qy) {
-    lane_f num;
-    if constexpr (Small) {
-        num = dx * (qx - x2) + dy * (qy - y2);
-    } else {
-        const lane_d wide = widen(dx) * (static_cast<double>(qx) - widen(x2)) +
-                            widen(dy) * (static_cast<double>(qy) - widen(y2));
-        num = __builtin_convertvector(wide, lane_f);
-    }
-    // Before the segment the nearest point is its end (x2 + 0 dx), beyond it its
-    // start (x2 + 1 dx, exactly x1); within it the point is truncated toward
-    // zero, as the scalar form does.
-    const lane_f t = lane_min(lane_max(num / len, lane_f{}), lane_one);
-    const lane_f nx = __builtin_convertvector(__builtin_convertvector(x2 + t * dx, lane_i), lane_f);
-    const lane_f ny = __builtin_convertvector(__builtin_convertvector(y2 + t * dy, lane_i), lane_f);
-    return lane_sq_length(qx - nx, qy - ny);
+#if defined(__x86_64__)
+// The same terms in 8-lane blocks, built for processors with AVX2 (one
+// instruction for every 8 lanes); used where the processor has it.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace wide {
+using vf = wide_f;
+using vi = wide_i;
+using vd = wide_d;
+constexpr int width = 2 * lanes;
+// The larger and the smaller in each lane, as lane_max and lane_min (no NaN comes here).
+[[gnu::always_inline]] inline vf vmax(vf a, vf b) {
+    return _mm256_max_ps(a, b);
+}
+[[gnu::always_inline]] inline vf vmin(vf a, vf b) {
+    return _mm256_min_ps(a, b);
+}
+// Each lane truncated toward zero: the whole number the 4-lane form's round
+// trip through int32 gives, but -0 for (-1, 0), which no later step tells from 0.
+[[gnu::always_inline]] inline vf truncated(vf v) {
+    return _mm256_round_ps(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+}
+#include "layout/lane_terms.inc"
+}  // namespace wide
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+bool processor_has_avx2() {
+    __builtin_cpu_init();
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// Whether the energy change takes its 8-lane blocks.
+bool wide_blocks() {
+#if defined(__x86_64__)
+    return lane_blocks == lane_blocks_narrow ? false
+                                             : lane_blocks == lane_blocks_wide || processor_has_avx2();
+#else
+    return false;
+#endif
 }
 
 bool within_small(std::int32_t v) {
     return v >= -small_limit && v <= small_limit;
-}
-
-// The repulsion weight R of each node of the block at i against a node of type t.
-lane_f repulsion_weights(const layout_arrays& a, int i, std::int32_t t) {
-    const lane_f r_other = lane_f{} + node_dist;
-    if (type_dist == 0) return r_other;
-    const lane_f r_same = lane_f{} + (node_dist - type_dist);
-    return select(load_i(&a.type[i]) == t, r_same, r_other);
-}
-
-// R / d(node, (qx, qy)) for the nodes of the block at i.
-lane_f repulsion_terms(const layout_arrays& a, int i, lane_f r, float qx, float qy) {
-    return r / lane_sq_length(load_f(&a.fx[i]) - qx, load_f(&a.fy[i]) - qy);
 }
 
 // The length and spread change of one line of the moved node whose other end is at (ex, ey).
@@ -157,54 +181,32 @@ i64 crossing_change(const layout_arrays& a, i64 ox, i64 oy, i64 nx, i64 ny, i64 
     return d;
 }
 
-// The lines of the block at l that are no padding.
-[[gnu::always_inline]] inline lane_i real_lines(const layout_arrays& a, int l) {
-    return load_i(&a.from[l]) >= 0;
-}
-
-// The lines of the block at l that do not end at node u.
-[[gnu::always_inline]] inline lane_i lines_apart(const layout_arrays& a, int l, int u) {
-    return ~((load_i(&a.from[l]) == u) | (load_i(&a.to[l]) == u));
-}
-
 // Term 2 for node u: edge_dist / edge_distance over the lines not ending at u.
 template <bool Small>
 float line_repulsion(const layout_arrays& a, int u) {
     const float qx = a.fx[u], qy = a.fy[u];
     lane_f sum{};
     for (int l = 0; l < a.m; l += lanes) {
-        const lane_f d = segment_distances<Small>(load_f(&a.bx[l]), load_f(&a.by[l]), load_f(&a.ex[l]),
-                                                  load_f(&a.ey[l]), load_f(&a.len[l]), qx, qy);
-        sum += select(lines_apart(a, l, u) & real_lines(a, l), edge_dist / d, lane_f{});
+        const lane_f d =
+            narrow::segment_distances<Small>(load_f(&a.bx[l]), load_f(&a.by[l]), load_f(&a.ex[l]),
+                                             load_f(&a.ey[l]), load_f(&a.len[l]), qx, qy);
+        sum += select(narrow::lines_apart(a, l, u) & (load_i(&a.from[l]) >= 0), edge_dist / d, lane_f{});
     }
     return lane_sum(sum);
 }
 
-// The change of edge_dist / edge_distance for the lines of the block at l
-// when node m moves from (ox, oy) to (nx, ny), formed as one quotient.
-template <bool Small>
-[[gnu::always_inline]] inline lane_f line_terms_change(const layout_arrays& a, int l, float nx, float ny,
-                                                       float ox, float oy) {
-    const lane_f x2 = load_f(&a.bx[l]), y2 = load_f(&a.by[l]);
-    const lane_f dx = load_f(&a.ex[l]), dy = load_f(&a.ey[l]), len = load_f(&a.len[l]);
-    const lane_f dn = segment_distances<Small>(x2, y2, dx, dy, len, nx, ny);
-    const lane_f d_old = segment_distances<Small>(x2, y2, dx, dy, len, ox, oy);
-    return edge_dist * (d_old - dn) / (dn * d_old);
+// The repulsion weight R of each node of the block at i against a node of type t.
+lane_f repulsion_weights(const layout_arrays& a, int i, std::int32_t t) {
+    const lane_f r_other = lane_f{} + node_dist;
+    if (type_dist == 0) return r_other;
+    const lane_f r_same = lane_f{} + (node_dist - type_dist);
+    return select(load_i(&a.type[i]) == t, r_same, r_other);
 }
 
-// Term 2's change when node m moves to (newx, newy), over the lines not ending at m.
-template <bool Small>
-float line_repulsion_change(const layout_arrays& a, int m, std::int32_t newx, std::int32_t newy) {
-    const float nx = static_cast<float>(newx), ny = static_cast<float>(newy);
-    const float ox = a.fx[m], oy = a.fy[m];
-    lane_f sum{};
-    const int whole = a.m / lanes * lanes;  // blocks without padding
-    for (int l = 0; l < whole; l += lanes)
-        sum += select(lines_apart(a, l, m), line_terms_change<Small>(a, l, nx, ny, ox, oy), lane_f{});
-    if (whole < a.m)
-        sum += select(lines_apart(a, whole, m) & real_lines(a, whole),
-                      line_terms_change<Small>(a, whole, nx, ny, ox, oy), lane_f{});
-    return lane_sum(sum);
+// R / d(node, (qx, qy)) for the nodes of the block at i.
+lane_f repulsion_terms(const layout_arrays& a, int i, lane_f r, float qx, float qy) {
+    const lane_f dx = load_f(&a.fx[i]) - qx, dy = load_f(&a.fy[i]) - qy;
+    return r / lane_max(dx * dx + dy * dy, lane_f{} + 1.0f);
 }
 
 }  // namespace
@@ -285,24 +287,10 @@ float arrays_energy(const layout_arrays& a) {
 
 float repulsion_change(const layout_arrays& a, int moved, std::int32_t newx, std::int32_t newy) {
     const float nx = static_cast<float>(newx), ny = static_cast<float>(newy);
-    const float ox = a.fx[moved], oy = a.fy[moved];
-    const std::int32_t t = a.type[moved];
-    const lane_f r = repulsion_weights(a, 0, t);
-    // R / d(new, u) - R / d(old, u) for the nodes of the block at i.
-    auto terms = [&](int i) {
-        const lane_f ri = type_dist == 0 ? r : repulsion_weights(a, i, t);
-        return repulsion_terms(a, i, ri, nx, ny) - repulsion_terms(a, i, ri, ox, oy);
-    };
-    lane_f sum{};
-    // Only the moved node's block and the last, padded one need a mask.
-    const int own = moved / lanes * lanes, whole = a.n / lanes * lanes;
-    for (int i = 0; i < whole; i += lanes)
-        sum += i == own ? select(load_i(&a.index[i]) != moved, terms(i), lane_f{}) : terms(i);
-    if (whole < a.n) {
-        const lane_i idx = load_i(&a.index[whole]);
-        sum += select((idx != moved) & (idx < a.n), terms(whole), lane_f{});
-    }
-    return lane_sum(sum);
+#if defined(__x86_64__)
+    if (wide_blocks()) return wide::node_repulsion_change(a, moved, nx, ny);
+#endif
+    return narrow::node_repulsion_change(a, moved, nx, ny);
 }
 
 float arrays_energy_change(const layout_arrays& a, int moved, std::int32_t newx, std::int32_t newy) {
@@ -336,8 +324,15 @@ float arrays_energy_change(const layout_arrays& a, int moved, std::int32_t newx,
     // The moved node against the lines of the others.
     if (near_lines) {
         const bool small = a.small && within_small(newx) && within_small(newy);
-        change += small ? line_repulsion_change<true>(a, moved, newx, newy)
-                        : line_repulsion_change<false>(a, moved, newx, newy);
+        const float fx = static_cast<float>(newx), fy = static_cast<float>(newy);
+#if defined(__x86_64__)
+        if (wide_blocks())
+            change += small ? wide::line_repulsion_change<true>(a, moved, fx, fy)
+                            : wide::line_repulsion_change<false>(a, moved, fx, fy);
+        else
+#endif
+            change += small ? narrow::line_repulsion_change<true>(a, moved, fx, fy)
+                            : narrow::line_repulsion_change<false>(a, moved, fx, fy);
     }
     if (hits) {
         i64 d_hit = 0;

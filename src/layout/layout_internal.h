@@ -30,6 +30,19 @@ using lane_f = float __attribute__((vector_size(lanes * sizeof(float))));
 using lane_i = std::int32_t __attribute__((vector_size(lanes * sizeof(std::int32_t))));
 using lane_d = double __attribute__((vector_size(lanes * sizeof(double))));  // lane_f widened
 
+// The energy change also works in blocks of two lanes' worth (one 32-byte
+// register of floats where the processor has AVX2), its halves added to the
+// partial sums one after the other: the same sums in the same order.
+constexpr int block = 2 * lanes;  // node and line arrays are padded to whole blocks
+using wide_f = float __attribute__((vector_size(block * sizeof(float))));
+using wide_i = std::int32_t __attribute__((vector_size(block * sizeof(std::int32_t))));
+using wide_d = double __attribute__((vector_size(block * sizeof(double))));
+
+// Which blocks the energy change takes: 8 lanes where the processor has AVX2
+// (lane_blocks_auto, the start), or always 4 or 8 lanes (the tests compare them).
+enum lane_block_choice : int { lane_blocks_auto, lane_blocks_narrow, lane_blocks_wide };
+extern lane_block_choice lane_blocks;  // the choice (lane_blocks_auto); reset by reset_layout_state
+
 inline lane_f load_f(const float* p) {
     lane_f v;
     std::memcpy(&v, p, sizeof v);
@@ -70,7 +83,7 @@ inline float lane_sum(lane_f v) {
 
 // current_graph's shown nodes and the lines between them, in chain order
 // (lines in the order of their start's children).  Node and line arrays are
-// padded to whole lanes; padding takes part in no term.  Positions lie in
+// padded to whole blocks; padding takes part in no term.  Positions lie in
 // float's exact range (|x| < 2^23), which the drawing area's are.
 // Positions within +-small_limit have differences whose products the energy can form exactly in floats.
 constexpr std::int32_t small_limit = 1448;

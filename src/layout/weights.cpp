@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 
+#include "layout/layout_internal.h"
 #include "ui/options.h"
 
 float node_dist = 1000000;
@@ -121,4 +122,5 @@ void reset_layout_state() {
     normalise = 1;
     dist_ttl = 0;
     mds_memory_limit = 0;
+    lane_blocks = lane_blocks_auto;
 }
