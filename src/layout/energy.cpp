@@ -146,8 +146,7 @@ bool processor_has_avx2() {
 // Whether the energy change takes its 8-lane blocks.
 bool wide_blocks() {
 #if defined(__x86_64__)
-    return lane_blocks == lane_blocks_narrow ? false
-                                             : lane_blocks == lane_blocks_wide || processor_has_avx2();
+    return lane_blocks != lane_blocks_narrow && processor_has_avx2();
 #else
     return false;
 #endif
@@ -285,12 +284,85 @@ float arrays_energy(const layout_arrays& a) {
     return energy;
 }
 
-float repulsion_change(const layout_arrays& a, int moved, std::int32_t newx, std::int32_t newy) {
-    const float nx = static_cast<float>(newx), ny = static_cast<float>(newy);
+namespace {
+
+// The first line or node of part p of count (padded to whole blocks).
+int part_start(int count, int p) {
+    const int blocks = (count + block - 1) / block;
+    return blocks * p / energy_parts * block;
+}
+
+// One energy change's line and node terms, as its parts get it.
+struct change_job {
+    const layout_arrays* a = nullptr;
+    int moved = 0;
+    float nx = 0, ny = 0;
+    bool lines = false, small = false, nodes = false;
+};
+static_assert(sizeof(change_job) <= part_job_bytes);
+
+// A part's partial sums.
+struct part_sums {
+    lane_f lines{}, nodes{};
+};
+static_assert(sizeof(part_sums) <= part_result_bytes);
+
+void compute_part(const void* job, int p, void* result) {
+    change_job c;
+    std::memcpy(&c, job, sizeof c);
+    const layout_arrays& a = *c.a;
+    const int lb = part_start(a.m, p), le = part_start(a.m, p + 1);
+    const int nb = part_start(a.n, p), ne = part_start(a.n, p + 1);
+    part_sums s;
 #if defined(__x86_64__)
-    if (wide_blocks()) return wide::node_repulsion_change(a, moved, nx, ny);
+    if (wide_blocks()) {
+        if (c.lines)
+            s.lines = c.small ? wide::line_repulsion_part<true>(a, c.moved, c.nx, c.ny, lb, le)
+                              : wide::line_repulsion_part<false>(a, c.moved, c.nx, c.ny, lb, le);
+        if (c.nodes) s.nodes = wide::node_repulsion_part(a, c.moved, c.nx, c.ny, nb, ne);
+        std::memcpy(result, &s, sizeof s);
+        return;
+    }
 #endif
-    return narrow::node_repulsion_change(a, moved, nx, ny);
+    if (c.lines)
+        s.lines = c.small ? narrow::line_repulsion_part<true>(a, c.moved, c.nx, c.ny, lb, le)
+                          : narrow::line_repulsion_part<false>(a, c.moved, c.nx, c.ny, lb, le);
+    if (c.nodes) s.nodes = narrow::node_repulsion_part(a, c.moved, c.nx, c.ny, nb, ne);
+    std::memcpy(result, &s, sizeof s);
+}
+
+// The parts' results, as run_parts lays them out.
+struct all_parts {
+    alignas(16) unsigned char bytes[energy_parts * part_result_bytes];
+    part_sums operator[](int p) const {
+        part_sums s;
+        std::memcpy(&s, bytes + p * part_result_bytes, sizeof s);
+        return s;
+    }
+};
+
+// The parts' partial sums added in their fixed order.
+float parts_total(const all_parts& r, lane_f part_sums::*which) {
+    static_assert(energy_parts == 4);
+    return lane_sum((r[0].*which + r[1].*which) + (r[2].*which + r[3].*which));
+}
+
+// Helper threads pay only for this many lines and more (their hand-over costs
+// about as much as some hundreds of lines).
+constexpr int lines_for_helpers = 512;
+
+}  // namespace
+
+float repulsion_change(const layout_arrays& a, int moved, std::int32_t newx, std::int32_t newy) {
+    change_job c;
+    c.a = &a;
+    c.moved = moved;
+    c.nx = static_cast<float>(newx);
+    c.ny = static_cast<float>(newy);
+    c.nodes = true;
+    all_parts r;
+    run_parts(compute_part, &c, sizeof c, r.bytes, false);
+    return parts_total(r, &part_sums::nodes);
 }
 
 float arrays_energy_change(const layout_arrays& a, int moved, std::int32_t newx, std::int32_t newy) {
@@ -321,19 +393,20 @@ float arrays_energy_change(const layout_arrays& a, int moved, std::int32_t newx,
     if (spread) change += d_var * var_weight;
     if (crossings) change += static_cast<float>(d_cross) * edge_cross_weight;
 
-    // The moved node against the lines of the others.
-    if (near_lines) {
-        const bool small = a.small && within_small(newx) && within_small(newy);
-        const float fx = static_cast<float>(newx), fy = static_cast<float>(newy);
-#if defined(__x86_64__)
-        if (wide_blocks())
-            change += small ? wide::line_repulsion_change<true>(a, moved, fx, fy)
-                            : wide::line_repulsion_change<false>(a, moved, fx, fy);
-        else
-#endif
-            change += small ? narrow::line_repulsion_change<true>(a, moved, fx, fy)
-                            : narrow::line_repulsion_change<false>(a, moved, fx, fy);
-    }
+    // The moved node against the lines of the others and against the other
+    // nodes, part by part, on the helper threads too when the lines are many.
+    change_job c;
+    c.a = &a;
+    c.moved = moved;
+    c.nx = static_cast<float>(newx);
+    c.ny = static_cast<float>(newy);
+    c.lines = near_lines;
+    c.small = a.small && within_small(newx) && within_small(newy);
+    c.nodes = node_dist != 0 || type_dist != 0;
+    all_parts r;
+    if (c.lines || c.nodes)
+        run_parts(compute_part, &c, sizeof c, r.bytes, c.lines && a.m >= lines_for_helpers);
+    if (near_lines) change += parts_total(r, &part_sums::lines);
     if (hits) {
         i64 d_hit = 0;
         const i64 w = a.w[moved], h = a.h[moved];
@@ -344,7 +417,7 @@ float arrays_energy_change(const layout_arrays& a, int moved, std::int32_t newx,
         }
         change += static_cast<float>(d_hit) * node_cross_weight;
     }
-    if (node_dist != 0 || type_dist != 0) change += repulsion_change(a, moved, newx, newy);
+    if (c.nodes) change += parts_total(r, &part_sums::nodes);
     dist_ttl = total;
     return change;
 }

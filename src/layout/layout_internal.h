@@ -8,6 +8,7 @@
 // width (no fast-math, no contraction).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -39,8 +40,8 @@ using wide_i = std::int32_t __attribute__((vector_size(block * sizeof(std::int32
 using wide_d = double __attribute__((vector_size(block * sizeof(double))));
 
 // Which blocks the energy change takes: 8 lanes where the processor has AVX2
-// (lane_blocks_auto, the start), or always 4 or 8 lanes (the tests compare them).
-enum lane_block_choice : int { lane_blocks_auto, lane_blocks_narrow, lane_blocks_wide };
+// (lane_blocks_auto, the start), or always 4 (the tests compare the two).
+enum lane_block_choice : int { lane_blocks_auto, lane_blocks_narrow };
 extern lane_block_choice lane_blocks;  // the choice (lane_blocks_auto); reset by reset_layout_state
 
 inline lane_f load_f(const float* p) {
@@ -78,6 +79,23 @@ inline lane_f lane_min(lane_f a, lane_f b) {
 inline float lane_sum(lane_f v) {
     return (v[0] + v[1]) + (v[2] + v[3]);
 }
+
+// An energy change's sums over the lines and over the nodes are each formed in
+// energy_parts parts (consecutive runs of whole blocks, the same for every
+// machine), the parts' partial sums added in one fixed order at the end; the
+// parts may be computed side by side.
+constexpr int energy_parts = 4;
+constexpr int part_job_bytes = 40;     // what a job hands its parts, at most
+constexpr int part_result_bytes = 48;  // what a part hands back, at most
+// Part p of a job: job the bytes run_parts was given, result part_result_bytes to fill.
+using part_work = void (*)(const void* job, int part, void* result);
+// Runs work for every part p < energy_parts, result p at results + p *
+// part_result_bytes, and returns when all are done; with helpers (and cores
+// to spare) some parts run on the layout's helper threads, which get a copy
+// of the job's job_size (<= part_job_bytes) bytes.
+void run_parts(part_work work, const void* job, std::size_t job_size, void* results, bool helpers);
+extern bool
+    helpers_allowed;  // whether jobs may use the helper threads at all (true); reset by reset_layout_state
 
 // ------------------------------------------------------ the drawing as arrays
 

@@ -123,4 +123,5 @@ void reset_layout_state() {
     dist_ttl = 0;
     mds_memory_limit = 0;
     lane_blocks = lane_blocks_auto;
+    helpers_allowed = true;
 }
