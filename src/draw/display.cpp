@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "draw/draw_internal.h"
@@ -58,6 +59,9 @@ std::vector<shown_line> shown_lines;
 }  // namespace
 
 void display_graph(graph* g) {
+    // Labels that are chain positions are counted once for the whole redraw.
+    std::optional<numbering_scope> numbering;
+    if (shownames == 1) numbering.emplace();
     hide_pointer();
     unset_graph_viewport();
     initscreen();

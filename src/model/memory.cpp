@@ -4,6 +4,7 @@
 #include "model/model.h"
 
 #include <new>
+#include <unordered_map>
 
 node* newnode() {
     node* n = new (std::nothrow) node{};
@@ -96,7 +97,36 @@ node* findnode(std::string_view name, const graph* g) {
     return nullptr;
 }
 
+namespace {
+
+int numbering_depth = 0;                       // numbering scopes alive
+const graph* numbered = nullptr;               // the graph numbers holds, null when none
+std::unordered_map<const node*, int> numbers;  // its chain's positions
+
+}  // namespace
+
+numbering_scope::numbering_scope() {
+    if (numbering_depth++ > 0 || !current_graph) return;
+    try {
+        int position = 1;
+        for (const node* m = current_graph->nodes; m; m = m->next) numbers.emplace(m, position++);
+        numbered = current_graph;
+    } catch (const std::bad_alloc&) {
+        numbers.clear();
+    }
+}
+
+numbering_scope::~numbering_scope() {
+    if (--numbering_depth > 0) return;
+    numbers.clear();
+    numbered = nullptr;
+}
+
 int getindex(const node* n) {
+    if (numbered && numbered == current_graph) {
+        const auto at = numbers.find(n);
+        return at == numbers.end() ? 0 : at->second;
+    }
     int position = 1;
     for (const node* m = current_graph ? current_graph->nodes : nullptr; m; m = m->next, ++position)
         if (m == n) return position;

@@ -154,6 +154,16 @@ node* copy_node(const node* n);
 node* findnode(std::string_view name, const graph* g);
 // 1-based position of n on current_graph's chain, hidden nodes included; 0 when not on it.
 int getindex(const node* n);
+// While one lives, getindex answers from a table of current_graph's chain made
+// by the outermost one, for work that changes no chain (a redraw numbering its
+// labels); without memory for the table getindex walks the chain as ever.
+class numbering_scope {
+  public:
+    numbering_scope();
+    ~numbering_scope();
+    numbering_scope(const numbering_scope&) = delete;
+    numbering_scope& operator=(const numbering_scope&) = delete;
+};
 // Hides a shown node: isin 0, size - 1, changed and components_old set; a hidden node is left alone.
 void takeout(graph* g, node* n);
 // Shows a hidden node: isin 1, size + 1, changed and components_old set; a shown node is left alone.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "model/model.h"
 #include "support/netbuild.h"
@@ -67,7 +68,22 @@ TEST_F(model_lists, GetindexCountsTheCurrentChain) {
         {"node of another graph", other->nodes, 0},
         {"null", nullptr, 0},
     };
-    for (const index_case& t : cases) EXPECT_EQ(getindex(t.n), t.index) << t.what;
+    // The same inside one and two numbering scopes (their table) as by the walk.
+    for (int scopes = 0; scopes <= 2; ++scopes) {
+        std::optional<numbering_scope> outer, inner;
+        if (scopes > 0) outer.emplace();
+        if (scopes > 1) inner.emplace();
+        for (const index_case& t : cases)
+            EXPECT_EQ(getindex(t.n), t.index) << t.what << ", scopes " << scopes;
+    }
+    // Once the scopes are gone a changed chain counts as it now stands: c moved to the front.
+    node* a = nth_node(current_graph, 1);
+    node* c = nth_node(current_graph, 3);
+    nth_node(current_graph, 2)->next = nullptr;
+    c->next = a;
+    current_graph->nodes = c;
+    EXPECT_EQ(getindex(c), 1);
+    EXPECT_EQ(getindex(a), 2);
     EXPECT_TRUE(check_graph(*current_graph));
 }
 
