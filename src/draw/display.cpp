@@ -56,6 +56,15 @@ struct shown_line {
 // The redraw's lines, kept between redraws so that a frame allocates nothing.
 std::vector<shown_line> shown_lines;
 
+// Asks for the whole of node n, which may straddle three cache lines: a line
+// reads the far end's name, centre, visibility and type.
+void prefetch_node(const node* n) {
+    const char* p = reinterpret_cast<const char*>(n);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + sizeof(node) / 2);
+    __builtin_prefetch(p + sizeof(node) - 1);
+}
+
 }  // namespace
 
 void display_graph(graph* g) {
@@ -87,14 +96,14 @@ void display_graph(graph* g) {
         nodelist* ahead = nullptr;  // the next node's line to read next
         if (node* m = n->next) {
             if (node* mm = m->next) {
-                __builtin_prefetch(mm->next);
+                if (mm->next) prefetch_node(mm->next);
                 __builtin_prefetch(mm->children);
             }
             ahead = m->children;
         }
         const auto ask_ahead = [&ahead] {
             if (!ahead) return;
-            __builtin_prefetch(ahead->node);
+            prefetch_node(ahead->node);
             ahead = ahead->next;
             __builtin_prefetch(ahead);
         };
