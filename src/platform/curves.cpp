@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -18,22 +20,46 @@ long long half_width(long long a, long long b, long long dy) {
     return (long long)std::floor((double(a) + 0.5) * std::sqrt(std::max(0.0, 1.0 - q * q)));
 }
 
+// The half-widths of every row of the last few ellipses filled, by half-axes:
+// the redraw fills thousands of nodes in a few sizes, each row a square root.
+struct ellipse_rows {
+    long long a = -1, b = -1;  // the half-axes; -1: empty
+    std::int32_t width[64];    // half_width(a, b, dy) for dy = 0..b
+};
+constexpr long long cached_height = 63;  // ellipses up to this half-height are kept
+ellipse_rows recent_ellipses[4];
+unsigned next_ellipse = 0;  // the entry the next new ellipse takes
+
+// The rows of the ellipse with half-axes a, b, made when it is new; null for a tall or wide one.
+const ellipse_rows* rows_of(long long a, long long b) {
+    if (b > cached_height || a > 1 << 30) return nullptr;
+    for (const ellipse_rows& e : recent_ellipses)
+        if (e.a == a && e.b == b) return &e;
+    ellipse_rows& e = recent_ellipses[next_ellipse++ % std::size(recent_ellipses)];
+    e.a = a;
+    e.b = b;
+    for (long long dy = 0; dy <= b; ++dy) e.width[dy] = std::int32_t(half_width(a, b, dy));
+    return &e;
+}
+
 struct span {
     long long from, to;  // offsets from the centre, inclusive
 };
 
 // The outline pixels of row dy: the whole row at the top and bottom, else on
 // each side from where the next row outwards ends up to this row's end, so
-// that the outline is connected.  Returns the number of spans (0-2).
-int outline_spans(long long a, long long b, long long dy, span out[2]) {
+// that the outline is connected.  Returns the number of spans (0-2).  The
+// half-widths come from rows when given (rows_of(a, b)).
+int outline_spans(long long a, long long b, long long dy, span out[2], const ellipse_rows* rows = nullptr) {
     if (a < 0 || b < 0 || dy < -b || dy > b) return 0;
+    const auto width = [&](long long d) { return rows ? rows->width[d] : half_width(a, b, d); };
     long long ady = dy < 0 ? -dy : dy;
-    long long w = half_width(a, b, ady);
+    long long w = width(ady);
     if (ady == b) {
         out[0] = {-w, w};
         return 1;
     }
-    long long lo = std::min(w, half_width(a, b, ady + 1) + 1);
+    long long lo = std::min(w, width(ady + 1) + 1);
     if (lo <= 0) {
         out[0] = {-w, w};
         return 1;
@@ -69,6 +95,11 @@ void put(std::uint8_t* p, std::uint8_t colour, bool xor_mode) {
 }
 
 }  // namespace
+
+void reset_ellipse_state() {
+    for (ellipse_rows& e : recent_ellipses) e.a = e.b = -1;
+    next_ellipse = 0;
+}
 
 // Angles in degrees counter-clockwise from 3 o'clock (up on the screen).  A
 // sweep of 360 or more, or end equal to start plus a multiple of 360 other
@@ -129,14 +160,15 @@ void fillellipse(int x, int y, int xradius, int yradius) {
     const std::uint8_t colour = std::uint8_t(gfx.colour);
     const bool outline_hidden = gfx.fill_style != empty_fill && gfx.fill_style != user_fill &&
                                 std::uint8_t(gfx.fill_colour) == colour;
+    const ellipse_rows* rows = rows_of(a, b);
     for (long long dy = dy_from; dy <= dy_to; ++dy) {
         long long ady = dy < 0 ? -dy : dy;
-        long long w = half_width(a, b, ady);
+        long long w = rows ? rows->width[ady] : half_width(a, b, ady);
         long long from = std::max(cx - w, (long long)c.left), to = std::min(cx + w, (long long)c.right);
         if (from <= to) fill_screen_span(int(cy + dy), int(from), int(to));
         if (outline_hidden) continue;
         span spans[2];
-        int n = outline_spans(a, b, dy, spans);
+        int n = outline_spans(a, b, dy, spans, rows);
         std::uint8_t* row = framebuffer[cy + dy];
         for (int i = 0; i < n; ++i) {
             long long f = std::max(cx + spans[i].from, (long long)c.left);

@@ -126,7 +126,8 @@ struct pixel_offset {
 // the int8 range); returns how many.
 int solid_line_pixels(int x1, int y1, int x2, int y2, pixel_offset* out);
 
-void reset_stamp_state();  // areas.cpp: forgets the triangle stamps
+void reset_stamp_state();    // areas.cpp: forgets the triangle stamps
+void reset_ellipse_state();  // curves.cpp: forgets the rows of the ellipses filled last
 
 // --------------------------------------------------------- generated font tables
 

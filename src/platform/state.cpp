@@ -9,5 +9,6 @@ bool frame_changed = false;
 void reset_platform_state() {
     reset_graphics_state();
     reset_stamp_state();
+    reset_ellipse_state();
     reset_input_state();
 }
