@@ -45,7 +45,13 @@ void bar(int left, int top, int right, int bottom) {
     t = std::max<long long>(t, c.top);
     b = std::min<long long>(b, c.bottom);
     if (l > r || t > b) return;
-    for (long long y = t; y <= b; ++y) fill_screen_span(int(y), int(l), int(r));
+    if (gfx.fill_style != empty_fill && gfx.fill_style != user_fill) {
+        // Solid, the usual fill (node boxes, the cleared frame): the same run on every row.
+        const auto colour = std::uint8_t(gfx.fill_colour);
+        for (long long y = t; y <= b; ++y) solid_run(&framebuffer[y][l], std::size_t(r - l + 1), colour);
+    } else {
+        for (long long y = t; y <= b; ++y) fill_screen_span(int(y), int(l), int(r));
+    }
     frame_changed = true;
 }
 
