@@ -331,9 +331,8 @@ class degree_steps {
             static_cast<double>(dx < 0 ? -dy : dy) / static_cast<double>(std::abs(dx) + std::abs(dy));
         const half_turn& h = halves_[dx < 0 ? 1 : 0];
         const auto at = std::min(static_cast<std::size_t>((t + 1) * (grid / 2)), std::size_t{grid});
-        std::size_t i = h.guess[at];
-        i += slope >= h.start[i + 1];
-        i -= slope < h.start[i];
+        const std::size_t guess = h.guess[at];
+        std::size_t i = guess + (slope >= h.start[guess + 1]) - (slope < h.start[guess]);
         while (slope >= h.start[i + 1]) ++i;  // never: the guess is at most one off
         while (slope < h.start[i]) --i;
         return h.low + static_cast<int>(i);
