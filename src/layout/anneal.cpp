@@ -150,6 +150,7 @@ pass_result anneal_pass(layout_arrays& a, float temperature, int radius, float* 
 
 void anneal(int iters, int itstart, const float* temperature, const float* radius) {
     graph* g = current_graph;
+    numbering_scope numbering;  // the run changes no chain: labels that are numbers are counted once
     barmsg("Preparing to anneal..");
     if (zoomed) {
         unzoom();

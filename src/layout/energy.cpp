@@ -287,9 +287,12 @@ float arrays_energy(const layout_arrays& a) {
 namespace {
 
 // The first line or node of part p of count (padded to whole blocks).
+// Part 0 is the calling thread's and a third of the whole; the helpers' parts,
+// two ninths each, come back later by their hand-over, so all end together.
 int part_start(int count, int p) {
+    static constexpr int ninths[energy_parts + 1] = {0, 3, 5, 7, 9};
     const int blocks = (count + block - 1) / block;
-    return blocks * p / energy_parts * block;
+    return blocks * ninths[p] / 9 * block;
 }
 
 // One energy change's line and node terms, as its parts get it.

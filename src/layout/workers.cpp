@@ -134,7 +134,7 @@ void run_parts(part_work work, const void* job, std::size_t job_size, void* resu
                 std::memcpy(out + p * part_result_bytes, part_lines[p].result, part_result_bytes);
                 taken[p] = true;
                 --left;
-            } else if (spin % 1024 == 0 && clock_type::now() - start > std::chrono::microseconds(50) &&
+            } else if (spin % 64 == 0 && clock_type::now() - start > std::chrono::microseconds(4) &&
                        claim(p, g)) {
                 work(job, p, out + p * part_result_bytes);
                 taken[p] = true;
