@@ -3,7 +3,8 @@
 // the node-repulsion pair term of energy_change beside a bare loop over the
 // same arrays (items are pairs), one whole energy change with the default and
 // with the cold passes' weights, do_anneal with its drawing (trials and
-// accepted moves as counters), and the scaling's search, descent and whole run.
+// accepted moves as counters; also without the helper threads), and the scaling's search, descent and whole
+// run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -110,13 +111,15 @@ void whole_change(benchmark::State& state) {
     state.counters["lines"] = a.m;
 }
 
-// "Anneal": the Part's schedule with the default weights, the ten redraws included.
-void anneal_run(benchmark::State& state) {
+// "Anneal": the Part's schedule with the default weights, the ten redraws
+// included; anneal_run_alone the same on the calling thread alone.
+void anneal_run_with(benchmark::State& state, bool helpers) {
     const int n = static_cast<int>(state.range(0));
     long trials = 0;
     for (auto _ : state) {
         state.PauseTiming();
         start(n);
+        helpers_allowed = helpers;
         vx_srand(1);
         state.ResumeTiming();
         do_anneal();
@@ -144,6 +147,14 @@ void anneal_run(benchmark::State& state) {
     }
     state.counters["trials"] = static_cast<double>(trials);
     state.counters["accepted"] = static_cast<double>(accepted);
+}
+
+void anneal_run(benchmark::State& state) {
+    anneal_run_with(state, true);
+}
+
+void anneal_run_alone(benchmark::State& state) {
+    anneal_run_with(state, false);
 }
 
 // The scaling's stages on the network's shown nodes (all are non-isolates here or nearly).
@@ -207,6 +218,7 @@ BENCHMARK(whole_change)
     ->Args({1000, 1})
     ->Args({5000, 1});
 BENCHMARK(anneal_run)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(anneal_run_alone)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mds_search)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mds_descend)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mds_whole)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
