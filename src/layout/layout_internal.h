@@ -94,8 +94,8 @@ using part_work = void (*)(const void* job, int part, void* result);
 // to spare) some parts run on the layout's helper threads, which get a copy
 // of the job's job_size (<= part_job_bytes) bytes.
 void run_parts(part_work work, const void* job, std::size_t job_size, void* results, bool helpers);
-extern bool
-    helpers_allowed;  // whether jobs may use the helper threads at all (true); reset by reset_layout_state
+// Whether jobs may use the helper threads at all (true); reset by reset_layout_state.
+extern bool helpers_allowed;
 
 // ------------------------------------------------------ the drawing as arrays
 
