@@ -13,6 +13,9 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 bool helpers_allowed = true;
 
@@ -79,14 +82,24 @@ void helper(int p) {
     }
 }
 
+// The cores this process may run on (its affinity, which a container or
+// taskset may narrow below the machine's count).
+int usable_cores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 // The helper threads, started by the first job that wants them and stopped
 // when the program ends.
 struct helper_threads {
     std::vector<std::thread> threads;
     helper_threads() {
-        const unsigned cores = std::thread::hardware_concurrency();
+        const int cores = usable_cores();
         // On fewer than four cores the helpers would take the time of other work.
-        const int count = cores >= 4 ? std::min(energy_parts - 1, static_cast<int>(cores) - 1) : 0;
+        const int count = cores >= 4 ? std::min(energy_parts - 1, cores - 1) : 0;
         try {
             for (int i = 0; i < count; ++i) threads.emplace_back(helper, i + 1);
         } catch (const std::system_error&) {
