@@ -111,7 +111,7 @@ void whole_change(benchmark::State& state) {
     state.counters["lines"] = a.m;
 }
 
-// "Anneal": the Part's schedule with the default weights, the ten redraws
+// "Anneal": do_anneal's ten passes with the default weights, the redraws
 // included; anneal_run_alone the same on the calling thread alone.
 void anneal_run_with(benchmark::State& state, bool helpers) {
     const int n = static_cast<int>(state.range(0));
