@@ -133,7 +133,23 @@ void display_graph(graph* g) {
     setfillstyle(solid_fill, colourp ? main_fore : 15);
 
     if (arrows && kept) {
-        for (const shown_line& l : shown_lines) draw_arrow_at(l.ends, l.strength);
+        // The straight arrowheads' corners worked out a batch at a time ahead of
+        // their drawing: the arithmetic of one line then overlaps the next's.
+        constexpr std::size_t batch = 64;
+        int corners[batch][6];
+        bool straight[batch];
+        for (std::size_t from = 0; from < shown_lines.size(); from += batch) {
+            const std::size_t count = std::min(batch, shown_lines.size() - from);
+            for (std::size_t i = 0; i < count; ++i)
+                straight[i] = straight_arrow_corners(shown_lines[from + i].ends, corners[i]);
+            for (std::size_t i = 0; i < count; ++i) {
+                const shown_line& l = shown_lines[from + i];
+                if (straight[i])
+                    draw_arrow_corners(corners[i], l.strength);
+                else
+                    draw_arrow_at(l.ends, l.strength);
+            }
+        }
     } else if (arrows) {
         for (node* n = g->nodes; n; n = n->next) {
             if (!n->isin) continue;

@@ -34,3 +34,9 @@ line_ends ends_of(node* n1, node* n2, nodelist* nl, bool for_arrow);  // the end
 void draw_line(const line_ends& e);                                   // myline on gathered ends
 void draw_arrow_at(const line_ends& e, int strength);                 // draw_arrow on gathered ends
 void self_loop(const line_end& n);                                    // self_line on a gathered end
+
+// The corners draw_arrow_at fills for a straight line, into corners (x, y
+// pairs, as for fillpoly); false for a curve, whose tip takes a search.
+bool straight_arrow_corners(const line_ends& e, int corners[6]);
+// draw_arrow_at for a straight line from its corners: the line colour of the strength where lines show it.
+void draw_arrow_corners(const int corners[6], int strength);

@@ -504,6 +504,28 @@ bool arrow_has_tip(node* n1, node* n2, nodelist* nl) {
     return curve_tip(ends_of(n1, n2, nl, true), &px, &py, &tm);
 }
 
+bool straight_arrow_corners(const line_ends& e, int corners[6]) {
+    if (e.bez) return false;
+    std::int32_t xhit, yhit;
+    int quad;
+    hit_point(e.from, e.to, nullptr, e.to.w, e.to.h, &xhit, &yhit, &quad);
+    std::int32_t c[6];
+    arrowhead_corners(e.from.x, e.from.y, xhit, yhit, c);
+    for (int i = 0; i < 6; ++i) corners[i] = static_cast<int>(c[i]);
+    return true;
+}
+
+void draw_arrow_corners(const int corners[6], int strength) {
+    pointer_hidden guard;
+    if (linecolour) {
+        const int colour = line_colour_of(strength);
+        setfillstyle(solid_fill, colour);
+        setcolor(colour);
+    }
+    pointer_hidden inner;  // as arrowhead hides it once more
+    fillpoly(3, corners);
+}
+
 void draw_arrow_at(const line_ends& e, int strength) {
     pointer_hidden guard;
     std::int32_t xhit, yhit;
