@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_net.h"
 #include "draw/draw.h"
 #include "files/files.h"
 #include "layout/layout.h"
@@ -33,27 +34,17 @@ graph* bench_net(int n, int lines) {
     g->numfields = 1;
     g->fieldnames[0] = "kind";
     for (int v = 0; v < 4; ++v) g->types[0][static_cast<std::size_t>(v)] = "v" + std::to_string(v);
-    std::vector<node*> nodes;
-    node** tail = &g->nodes;
-    for (int i = 0; i < n; ++i) {
-        node* v = newnode();
-        v->name = "n" + std::to_string(i);
-        v->x = x(rng);
-        v->y = y(rng);
-        v->ux = static_cast<float>(v->x);
-        v->uy = static_cast<float>(451 - v->y);
-        v->type[0] = static_cast<std::int16_t>(value(rng));
-        *tail = v;
-        tail = &v->next;
-        nodes.push_back(v);
-    }
-    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    const std::vector<node*> nodes = chain_nodes(g, n, "n", [&](int, node& v) {
+        v.x = x(rng);
+        v.y = y(rng);
+        v.ux = static_cast<float>(v.x);
+        v.uy = static_cast<float>(451 - v.y);
+        v.type[0] = static_cast<std::int16_t>(value(rng));
+    });
     for (int made = 0; made < lines; ++made) {
         node* a = nodes[static_cast<std::size_t>(other(rng))];
         node* b = nodes[static_cast<std::size_t>(other(rng))];
-        if (a == b || member(b, a->children)) continue;
-        a->children = cons(b, a->children);
-        b->parents = cons(a, b->parents);
+        if (!link_nodes(a, b)) continue;
         if (made % 8 == 0) {
             make_curve(a->children);
             *a->children->bez = {bend(rng), bend(rng), bend(rng), bend(rng)};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_net.h"
 #include "draw/draw.h"
 #include "interact/interact.h"
 #include "model/model.h"
@@ -28,27 +29,14 @@ graph* scattered(int degree) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> x(10, 620), y(10, 440), other(1, 999), type(0, 9);
     graph* g = newgraph();
-    std::vector<node*> nodes;
-    node** tail = &g->nodes;
-    for (int i = 0; i < 1000; ++i) {
-        node* v = newnode();
-        v->name = "n" + std::to_string(i);
-        v->x = i == 0 ? 100 : x(rng);
-        v->y = i == 0 ? 100 : y(rng);
-        v->type[0] = static_cast<std::int16_t>(type(rng));
-        *tail = v;
-        tail = &v->next;
-        nodes.push_back(v);
-    }
-    g->size = g->fullsize = 1000;
-    auto link = [](node* a, node* b) {
-        if (a == b || member(b, a->children)) return;
-        a->children = cons(b, a->children);
-        b->parents = cons(a, b->parents);
-    };
+    const std::vector<node*> nodes = chain_nodes(g, 1000, "n", [&](int i, node& v) {
+        v.x = i == 0 ? 100 : x(rng);
+        v.y = i == 0 ? 100 : y(rng);
+        v.type[0] = static_cast<std::int16_t>(type(rng));
+    });
     for (node* a : nodes)
-        for (int k = 0; k < 3; ++k) link(a, nodes[other(rng)]);
-    for (int k = 0; k < degree; ++k) link(nodes[0], nodes[other(rng)]);
+        for (int k = 0; k < 3; ++k) link_nodes(a, nodes[other(rng)]);
+    for (int k = 0; k < degree; ++k) link_nodes(nodes[0], nodes[other(rng)]);
     return g;
 }
 

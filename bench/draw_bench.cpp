@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bench_net.h"
 #include "draw/draw.h"
 #include "draw/morph.h"
 #include "model/model.h"
@@ -24,26 +25,16 @@ graph* scattered(int n, int curved_every) {
     std::mt19937 rng(42);
     std::uniform_int_distribution<int> x(10, 620), y(10, 440), other(0, n - 1), type(0, 9);
     graph* g = newgraph();
-    std::vector<node*> nodes;
-    node** tail = &g->nodes;
-    for (int i = 0; i < n; ++i) {
-        node* v = newnode();
-        v->name = "n" + std::to_string(i);
-        v->x = x(rng);
-        v->y = y(rng);
-        v->type[0] = static_cast<std::int16_t>(type(rng));
-        *tail = v;
-        tail = &v->next;
-        nodes.push_back(v);
-    }
-    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    const std::vector<node*> nodes = chain_nodes(g, n, "n", [&](int, node& v) {
+        v.x = x(rng);
+        v.y = y(rng);
+        v.type[0] = static_cast<std::int16_t>(type(rng));
+    });
     int lines = 0;
     for (node* a : nodes)
         for (int k = 0; k < 3; ++k) {
             node* b = nodes[other(rng)];
-            if (b == a || member(b, a->children)) continue;
-            a->children = cons(b, a->children);
-            b->parents = cons(a, b->parents);
+            if (!link_nodes(a, b)) continue;
             // Curves only between nodes well apart: a curve that stays inside its
             // target's box finds no border crossing and is drawn without its arrowhead.
             const bool apart = std::abs(a->x - b->x) > 40 && std::abs(a->y - b->y) > 40;

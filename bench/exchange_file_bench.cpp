@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "bench_net.h"
 #include "files/files.h"
 #include "model/model.h"
 
@@ -25,20 +26,12 @@ graph* sample(int n) {
     for (int v = 0; v < 8; ++v) g->types[0][v] = "g" + std::to_string(v);
     g->types[1][0] = "a";
     g->types[1][1] = "b";
-    std::vector<node*> nodes;
-    node** tail = &g->nodes;
-    for (int i = 0; i < n; ++i) {
-        node* m = newnode();
-        m->name = "person" + std::to_string(i);
-        m->x = (i % 100) * 6;
-        m->y = (i / 100) * 4;
-        m->type[0] = static_cast<std::int16_t>(i % 8);
-        m->type[1] = static_cast<std::int16_t>(i % 2);
-        *tail = m;
-        tail = &m->next;
-        nodes.push_back(m);
-    }
-    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    const std::vector<node*> nodes = chain_nodes(g, n, "person", [&](int i, node& m) {
+        m.x = (i % 100) * 6;
+        m.y = (i / 100) * 4;
+        m.type[0] = static_cast<std::int16_t>(i % 8);
+        m.type[1] = static_cast<std::int16_t>(i % 2);
+    });
     for (node* m : nodes) {
         for (int k = 0; k < 3; ++k) {
             node* to = nodes[static_cast<std::size_t>(other(rng))];

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_net.h"
 #include "draw/draw.h"
 #include "files/files.h"
 #include "model/model.h"
@@ -34,19 +35,11 @@ graph* bench_network(int n, bool zoomed_out) {
     g->numfields = 1;
     g->fieldnames[0] = "kind";
     for (int v = 0; v < 4; ++v) g->types[0][static_cast<std::size_t>(v)] = "v" + std::to_string(v);
-    std::vector<node*> nodes;
-    node** tail = &g->nodes;
-    for (int i = 0; i < n; ++i) {
-        node* v = newnode();
-        v->name = "n" + std::to_string(i);
-        v->x = x(rng);
-        v->y = y(rng);
-        v->type[0] = static_cast<std::int16_t>(value(rng));
-        *tail = v;
-        tail = &v->next;
-        nodes.push_back(v);
-    }
-    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    const std::vector<node*> nodes = chain_nodes(g, n, "n", [&](int, node& v) {
+        v.x = x(rng);
+        v.y = y(rng);
+        v.type[0] = static_cast<std::int16_t>(value(rng));
+    });
     for (int made = 0; made < 2 * n; ++made) {
         node* a = nodes[static_cast<std::size_t>(other(rng))];
         node* b = nodes[static_cast<std::size_t>(other(rng))];

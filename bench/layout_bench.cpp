@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_net.h"
 #include "draw/draw.h"
 #include "layout/layout.h"
 #include "layout/layout_internal.h"
@@ -27,25 +28,15 @@ graph* random_net(int n) {
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> x(20, 610), y(20, 430), other(0, n - 1), type(0, 3);
     graph* g = newgraph();
-    std::vector<node*> nodes;
-    node** tail = &g->nodes;
-    for (int i = 0; i < n; ++i) {
-        node* v = newnode();
-        v->name = std::to_string(i);
-        v->x = x(rng);
-        v->y = y(rng);
-        v->type[0] = static_cast<std::int16_t>(type(rng));
-        *tail = v;
-        tail = &v->next;
-        nodes.push_back(v);
-    }
-    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    const std::vector<node*> nodes = chain_nodes(g, n, "", [&](int, node& v) {
+        v.x = x(rng);
+        v.y = y(rng);
+        v.type[0] = static_cast<std::int16_t>(type(rng));
+    });
     for (node* a : nodes)
         for (int k = 0; k < 3; ++k) {
             node* b = nodes[other(rng)];
-            if (b == a || member(b, a->children)) continue;
-            a->children = cons(b, a->children);
-            b->parents = cons(a, b->parents);
+            if (!link_nodes(a, b)) continue;
         }
     return g;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_net.h"
 #include "draw/draw.h"
 #include "interact/interact.h"
 #include "measures/measures.h"
@@ -30,27 +31,16 @@ graph* random_network(int n, bool acyclic) {
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> x(10, 620), y(10, 440), other(0, n - 1), value(0, 1);
     graph* g = newgraph();
-    std::vector<node*> nodes;
-    node** tail = &g->nodes;
-    for (int i = 0; i < n; ++i) {
-        node* v = newnode();
-        v->name = "n" + std::to_string(i);
-        v->x = x(rng);
-        v->y = y(rng);
-        v->type[0] = static_cast<std::int16_t>(value(rng));
-        *tail = v;
-        tail = &v->next;
-        nodes.push_back(v);
-    }
-    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    const std::vector<node*> nodes = chain_nodes(g, n, "n", [&](int, node& v) {
+        v.x = x(rng);
+        v.y = y(rng);
+        v.type[0] = static_cast<std::int16_t>(value(rng));
+    });
     for (int made = 0; made < 3 * n;) {
         int a = other(rng), b = other(rng);
         if (a == b) continue;
         if (acyclic && a > b) std::swap(a, b);
-        if (member(nodes[b], nodes[a]->children)) continue;
-        nodes[a]->children = cons(nodes[b], nodes[a]->children);
-        nodes[b]->parents = cons(nodes[a], nodes[b]->parents);
-        ++made;
+        if (link_nodes(nodes[a], nodes[b])) ++made;
     }
     build_saveorder(g);
     return g;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_net.h"
 #include "draw/draw.h"
 #include "model/model.h"
 #include "shell/shell.h"
@@ -33,27 +34,17 @@ void use_network(int n) {
         g->types[0][v] = "g" + std::to_string(v);
         g->types[1][v] = "r" + std::to_string(v);
     }
-    std::vector<node*> nodes;
-    node** tail = &g->nodes;
-    for (int i = 0; i < n; ++i) {
-        node* v = newnode();
-        v->name = "n" + std::to_string(i);
-        v->x = x(rng);
-        v->y = y(rng);
-        v->type[0] = static_cast<std::int16_t>(value(rng));
-        v->type[1] = static_cast<std::int16_t>(value(rng));
-        *tail = v;
-        tail = &v->next;
-        nodes.push_back(v);
-    }
-    g->size = g->fullsize = static_cast<std::int16_t>(n);
+    const std::vector<node*> nodes = chain_nodes(g, n, "n", [&](int, node& v) {
+        v.x = x(rng);
+        v.y = y(rng);
+        v.type[0] = static_cast<std::int16_t>(value(rng));
+        v.type[1] = static_cast<std::int16_t>(value(rng));
+    });
     int lines = 0;
     for (node* a : nodes)
         for (int k = 0; k < 3; ++k) {
             node* b = nodes[static_cast<std::size_t>(other(rng))];
-            if (b == a || member(b, a->children)) continue;
-            a->children = cons(b, a->children);
-            b->parents = cons(a, b->parents);
+            if (!link_nodes(a, b)) continue;
             if (++lines % 10 == 0) {
                 *make_curve(a->children) = {0.2f, 0.6f, 0.5f, 1.1f};
                 *make_curve(b->parents) = {0.5f, -0.1f, 0.8f, 0.4f};

@@ -27,7 +27,7 @@ inline graph* current(std::string_view description) {
 }
 
 // What a random network has.
-struct random_spec {
+struct random_recipe {
     int nodes = 12;
     int lines = 20;
     bool loops = false;  // lines from a node to itself may occur
@@ -36,7 +36,7 @@ struct random_spec {
 };
 
 // n nodes at random places inside the drawing area, random lines (no line twice).
-inline graph* random_current(unsigned seed, const random_spec& s) {
+inline graph* random_current(unsigned seed, const random_recipe& s) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> x(15, 615), y(15, 435), pick(0, s.nodes - 1), type(0, s.types - 1);
     std::string d;

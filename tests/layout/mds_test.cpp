@@ -49,7 +49,7 @@ std::vector<std::int16_t> flat_of(const std::vector<std::vector<std::int16_t>>& 
 class mds : public layout_test {};
 
 TEST_F(mds, searched_path_lengths_are_floyds) {
-    const random_spec specs[] = {
+    const random_recipe recipes[] = {
         {20, 30, true, 3, 3},   // self-loops, hidden nodes
         {30, 14, false, 0, 3},  // several components and isolates
         {12, 60, true, 0, 2},   // dense
@@ -57,7 +57,7 @@ TEST_F(mds, searched_path_lengths_are_floyds) {
     };
     int linked = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
-        for (const random_spec& s : specs) {
+        for (const random_recipe& s : recipes) {
             reset_program_state();
             graph* g = random_current(seed, s);
             const order o(g);
