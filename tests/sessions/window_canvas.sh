@@ -12,11 +12,7 @@ build_close_client
 # florentine.vx on screen: Medici at (296, 287); "Display" on the bar at x 247.
 "$vexlo" --transcript "$transcript" "$examples/florentine.vx" </dev/null >"$work/out.txt" 2>"$work/err.txt" &
 app_pid=$!
-wid=$(find_window)
-[ -n "$wid" ] || fail "no window appeared; output: $(cat "$work/out.txt" "$work/err.txt")"
-xdotool windowfocus --sync "$wid"
-xdotool mousemove --window "$wid" 600 450
-xdotool key x && sleep 0.3  # past the opening picture
+enter_window && sleep 0.3
 display="menu: Orient | Layout | Style | Zoom | Fields | Types | Adj matrix | Curves"
 top="menu: File | Save printable | Display | Modify | Analyze | Morph"
 expect "$top"

@@ -13,11 +13,7 @@ top="menu: File | Save printable | Display | Modify | Analyze | Morph"
 printf 'colour = y\n' >"$work/config.vx3"
 (cd "$work" && exec "$vexlo" --transcript "$transcript" "$examples/florentine.vx" </dev/null >out.txt 2>err.txt) &
 app_pid=$!
-wid=$(find_window)
-[ -n "$wid" ] || fail "no window appeared; output: $(cat "$work/out.txt" "$work/err.txt")"
-xdotool windowfocus --sync "$wid"
-xdotool mousemove --window "$wid" 600 450
-xdotool key x  # past the opening picture
+enter_window
 expect "$top"
 stable_shot "$work/before.xwd"
 

@@ -129,6 +129,17 @@ find_window() {
   timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Vexlo$' | head -n1 || true
 }
 
+# Sets wid to the started program's window, focuses it, rests the pointer at
+# 600, 450 and presses a key past the opening picture; fails when no window
+# shows (with the program's output from $work/out.txt and $work/err.txt).
+enter_window() {
+  wid=$(find_window)
+  [ -n "$wid" ] || fail "no window appeared; output: $(cat "$work/out.txt" "$work/err.txt")"
+  xdotool windowfocus --sync "$wid"
+  xdotool mousemove --window "$wid" 600 450
+  xdotool key x  # past the opening picture
+}
+
 # Waits for app_pid to end; its exit status goes to status.  When it does not
 # end in time the test fails, showing FILE (say, the transcript) if given.
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
